@@ -1,0 +1,23 @@
+#pragma once
+// Command-line options of the desktop build (development and tests).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct DesktopOptions {
+    int width = 540;
+    int height = 960;
+    std::string dataRoot;     // empty: "res" beside the binary
+    std::string writableDir;  // empty: the per-user preference directory
+    bool headless = false;
+    long frames = -1;
+    bool fixedStep = false;
+    std::optional<unsigned long long> seed;
+    std::string screenshot;
+};
+
+// Parses argv; on a bad option returns nullopt and fills `error`.
+std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args,
+                                                  std::string& error);
+const char* desktopUsage();

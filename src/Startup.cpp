@@ -1,0 +1,169 @@
+#include "Startup.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <ctime>
+#include <iostream>
+
+#include "engine/DataHelper.h"
+#include "engine/DeviceScreen.h"
+#include "engine/EventCenter.h"
+#include "engine/GameSetup.h"
+#include "engine/Globals.h"
+#include "engine/Helper.h"
+#include "engine/SoundManager.h"
+#include "engine/Trackback.h"
+#include "engine/UiLayoutParser.h"
+#include "engine/UserReport.h"
+#include "online/AdUtil.h"
+#include "platform/Director.h"
+#include "platform/Fault.h"
+#include "platform/FileUtils.h"
+#include "platform/Random.h"
+#include "progression/LoadingScene.h"
+#include "progression/StartScene.h"
+
+namespace Startup {
+
+namespace {
+
+std::string defaultDataRoot() {
+    std::string base = "./";
+    if (char* path = SDL_GetBasePath()) {
+        base = path;
+        SDL_free(path);
+    }
+    return base + "res";
+}
+
+void configurePlatform(const DesktopOptions& options) {
+    auto& files = platform::FileUtils::getInstance();
+    files.setDataRoot(options.dataRoot.empty() ? defaultDataRoot() : options.dataRoot);
+    files.resetSearchPaths();
+    if (!options.writableDir.empty()) {
+        files.setWritablePath(options.writableDir);
+    }
+}
+
+// The scenes are made by the layers above the engine; Helper only switches them.
+void installSceneProviders() {
+    Helper::SceneProviders providers;
+    providers.startScene = [] { return StartScene::getScene(); };
+    providers.loadingScene = [] { return LoadingScene::getScene(); };
+    Helper::setSceneProviders(std::move(providers));
+}
+
+// Step 5 of start-up: everything after the settings and flags, run under the
+// top-level fault handler.
+void startServices(const DesktopOptions& options) {
+    auto& director = platform::Director::getInstance();
+
+    // 5.1 The helper modules, reports, the loading scene and advertising.
+    installSceneProviders();
+    Trackback::setReporter(UserReport::reportError);
+
+    // 5.2 Core services.
+    Helper::defaultPixelFormat = platform::PixelFormat::RGBA4444;
+    director.getTextureCache().setDefaultPixelFormat(Helper::defaultPixelFormat);
+    EventCenter::init();
+    SoundManager::init();
+    unsigned long long seed =
+        options.seed ? *options.seed : seedFromTime(static_cast<long long>(std::time(nullptr)));
+    platform::seedRandom(seed);
+    addStartupSearchPaths();
+
+    // 5.4 The engine's coordinates equal the window's; layouts scale from 1080 x 1920.
+    platform::Size win = director.getWinSize();
+    DeviceScreen::width = win.width;
+    DeviceScreen::height = win.height;
+    UiLayoutParser::setDesignResolutionSize(1080, 1920, UiLayoutParser::kResolutionExactFit);
+
+    // 5.5
+    BUBBLE_SPEED = DeviceScreen::height / 1280.0 * 1600.0;
+
+    // 5.6 Minimising and restoring the window are the app's background and foreground.
+    director.setLifecycleHandlers(Helper::enterBackground, Helper::enterForeground);
+
+    // 5.7
+    AdUtil::requestConfiguration();
+
+    // 5.8 The loading scene's work: the scene modules are linked in, so only the
+    // entry of the start scene remains.
+    LoadingScene::setLoadingCallback([] { Helper::enterStartScene(); });
+
+    // 5.9
+    director.runWithScene(LoadingScene::getScene());
+}
+
+}  // namespace
+
+unsigned long long seedFromTime(long long seconds) {
+    std::string text = std::to_string(seconds);
+    std::reverse(text.begin(), text.end());
+    text = text.substr(0, 9);
+    unsigned long long seed = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            break;  // a clock before the epoch: the reversed minus sign ends the number
+        }
+        seed = seed * 10 + static_cast<unsigned long long>(c - '0');
+    }
+    return seed;
+}
+
+void addStartupSearchPaths() {
+    if (auto package = DataHelper::getSearchPath()) {
+        if (!package->empty() && package->back() == '/') {
+            Helper::addSearchPath(*package, true);
+        }
+    }
+    Helper::addSearchPath("", false);
+}
+
+bool start(const DesktopOptions& options) {
+    // Steps 1 and 2: the engine layer is linked in; the fault handler takes over
+    // every fault that escapes a platform callback.
+    Trackback::install();
+    configurePlatform(options);
+
+    platform::DirectorOptions d;
+    d.width = options.width;
+    d.height = options.height;
+    d.headless = options.headless;
+    d.fixedStep = options.fixedStep;
+    d.maxFrames = options.frames;
+    d.screenshotPath = options.screenshot;
+    auto& director = platform::Director::getInstance();
+    if (!director.init(d)) {
+        std::cout << "Startup: the window could not be opened" << std::endl;
+        return false;
+    }
+
+    // Step 3: the settings are read on first use; the desktop build has no remote debugger.
+    // Step 4: the flags.
+    isPlayer = true;
+    isEditor = false;
+    RELEASE = true;
+    BUBBLE_SPEED = 0;
+
+    // Step 5 runs under the fault handler: a fault ends start-up where it happened.
+    platform::guardCall([&] { startServices(options); });
+    return true;
+}
+
+int run(const DesktopOptions& options) {
+    if (!start(options)) {
+        return 1;
+    }
+    auto& director = platform::Director::getInstance();
+    if (!director.getRunningScene()) {
+        // Start-up faulted before the first scene: show an empty one rather than nothing.
+        director.runWithScene(platform::Scene::create());
+    }
+    int code = director.mainLoop();
+    platform::Director::purge();
+    return code;
+}
+
+}  // namespace Startup

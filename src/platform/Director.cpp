@@ -1,0 +1,260 @@
+#include "platform/Director.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/Clock.h"
+#include "platform/Fault.h"
+
+namespace platform {
+
+namespace {
+
+Director* instance = nullptr;
+
+constexpr double kFixedStep = 1.0 / 60.0;
+// A frame after a stall (debugger, dragged window) must not throw the game far ahead.
+constexpr double kMaxStep = 0.1;
+
+}  // namespace
+
+Director& Director::getInstance() {
+    if (instance == nullptr) {
+        instance = new Director();
+    }
+    return *instance;
+}
+
+bool Director::hasInstance() {
+    return instance != nullptr;
+}
+
+void Director::purge() {
+    Director* d = instance;
+    if (d == nullptr) {
+        return;
+    }
+    // The scene leaves while the director still exists, so its handlers may use it.
+    if (Scene::Ptr scene = d->running_; scene && scene->isRunning()) {
+        scene->onExit();
+        scene->cleanup();
+    }
+    d->next_.reset();
+    d->running_.reset();
+    d->textures_.removeAll();
+    d->scheduler_.clear();
+    d->touches_.clear();
+    d->notifications_.removeAllObservers();
+    // From here on nodes dying elsewhere leave the (gone) director alone.
+    instance = nullptr;
+    d->renderer_.shutdown();
+    delete d;
+}
+
+bool Director::init(const DirectorOptions& options) {
+    options_ = options;
+    // Textures of an earlier renderer are dead once it is replaced.
+    textures_.removeAll();
+    initialised_ = renderer_.init(options.width, options.height, options.headless, options.title);
+    return initialised_;
+}
+
+void Director::runWithScene(const Scene::Ptr& scene) {
+    if (!scene) {
+        std::fprintf(stderr, "Director: runWithScene without a scene\n");
+        return;
+    }
+    if (running_) {
+        replaceScene(scene);
+        return;
+    }
+    running_ = scene;
+    running_->onEnter();
+}
+
+void Director::replaceScene(const Scene::Ptr& scene) {
+    if (!scene) {
+        std::fprintf(stderr, "Director: replaceScene without a scene\n");
+        return;
+    }
+    if (!running_) {
+        runWithScene(scene);
+        return;
+    }
+    if (scene == running_) {
+        // Exiting and cleaning up the scene would stop its own timers for good.
+        next_.reset();
+        return;
+    }
+    next_ = scene;
+}
+
+void Director::swapScene() {
+    if (!next_) {
+        return;
+    }
+    Scene::Ptr incoming = std::move(next_);
+    next_.reset();
+    if (Scene::Ptr old = running_) {
+        old->onExit();
+        old->cleanup();
+    }
+    running_ = incoming;
+    running_->onEnter();
+}
+
+void Director::enterBackground() {
+    if (inBackground_) {
+        return;
+    }
+    inBackground_ = true;
+    if (mouseDown_) {
+        // A press cannot finish while the window is away.
+        mouseDown_ = false;
+        touches_.dispatch(TouchPhase::Cancelled, touchLocation_);
+    }
+    if (onBackground_) {
+        guardCall(onBackground_);
+    }
+}
+
+void Director::enterForeground() {
+    if (!inBackground_) {
+        return;
+    }
+    inBackground_ = false;
+    if (onForeground_) {
+        guardCall(onForeground_);
+    }
+}
+
+void Director::handleEvent(const SDL_Event& event) {
+    // SDL's window pixels are y down; the game's points are y up.
+    auto toPoint = [this](int x, int y) {
+        return Vec2(x, static_cast<double>(options_.height) - y);
+    };
+    switch (event.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0 &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                touches_.dispatchBackKey();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            // The left button is the one touch; other buttons would start a second one.
+            if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+                mouseDown_ = true;
+                touchLocation_ = toPoint(event.button.x, event.button.y);
+                touches_.dispatch(TouchPhase::Began, touchLocation_);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_) {
+                touchLocation_ = toPoint(event.motion.x, event.motion.y);
+                touches_.dispatch(TouchPhase::Moved, touchLocation_);
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                mouseDown_ = false;
+                touchLocation_ = toPoint(event.button.x, event.button.y);
+                touches_.dispatch(TouchPhase::Ended, touchLocation_);
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                enterBackground();
+            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                enterForeground();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void Director::pollEvents() {
+    if (!initialised_) {
+        return;  // SDL's event queue is not running
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        handleEvent(event);
+    }
+}
+
+void Director::drawScene() {
+    if (renderer_.sdl() == nullptr) {
+        return;
+    }
+    renderer_.beginFrame(clearColor_);
+    if (Scene::Ptr scene = running_) {
+        scene->visit(renderer_, AffineTransform::identity(), 1.0);
+    }
+    renderer_.endFrame();
+}
+
+void Director::runFrame(double dt) {
+    pollEvents();
+    // Hooks added by a hook first run on the next frame.
+    const size_t hookCount = frameStartHooks_.size();
+    for (size_t i = 0; i < hookCount && i < frameStartHooks_.size(); ++i) {
+        FrameHook hook = frameStartHooks_[i];
+        guardCall([&] { hook(dt); });
+    }
+    scheduler_.update(dt);
+    // Actions step here, after the scheduler, once the action manager exists.
+    // A scene asked for during this frame is shown by this frame's draw, and
+    // timers it starts on entering first fire on the next frame.
+    swapScene();
+    drawScene();
+    ++frames_;
+    totalTime_ += dt;
+    if (frames_ == 1 && firstFrameHook_) {
+        std::function<void()> hook = std::move(firstFrameHook_);
+        firstFrameHook_ = nullptr;
+        guardCall(hook);
+    }
+}
+
+int Director::mainLoop() {
+    if (!initialised_) {
+        std::fprintf(stderr, "Director: mainLoop before a successful init\n");
+        return 1;
+    }
+    renderer_.setKeepLastFrame(!options_.screenshotPath.empty());
+    double last = monotonicSeconds();
+    bool first = true;
+    while (!quit_ && (options_.maxFrames < 0 || frames_ < options_.maxFrames)) {
+        const double start = monotonicSeconds();
+        double dt = kFixedStep;
+        if (!options_.fixedStep) {
+            dt = first ? interval_ : std::clamp(start - last, 0.0, kMaxStep);
+        }
+        last = start;
+        first = false;
+        runFrame(dt);
+        if (!renderer_.isHeadless()) {
+            const double spent = monotonicSeconds() - start;
+            if (spent < interval_) {
+                SDL_Delay(static_cast<uint32_t>((interval_ - spent) * 1000.0));
+            }
+        }
+    }
+    int code = 0;
+    if (!options_.screenshotPath.empty() && !renderer_.saveScreenshot(options_.screenshotPath)) {
+        code = 1;
+    }
+    if (onQuit_) {
+        guardCall(onQuit_);
+    }
+    quit_ = false;
+    return code;
+}
+
+}  // namespace platform

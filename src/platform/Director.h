@@ -1,0 +1,127 @@
+#pragma once
+// The director runs the frame loop and owns the running scene and the shared
+// services of the scene graph (scheduler, touch dispatcher, notification
+// centre, texture cache, renderer).
+//
+// One frame: SDL events and touches, frame-start hooks (completed HTTP
+// requests are delivered there), scheduler, actions, draw. 60 frames a second;
+// with fixedStep every frame advances exactly 1/60 s.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/NotificationCenter.h"
+#include "platform/Renderer.h"
+#include "platform/Scene.h"
+#include "platform/Scheduler.h"
+#include "platform/Texture.h"
+#include "platform/TouchDispatcher.h"
+
+union SDL_Event;
+
+namespace platform {
+
+struct DirectorOptions {
+    int width = 540;
+    int height = 960;
+    bool headless = false;
+    bool fixedStep = false;
+    long maxFrames = -1;         // quit after this many frames; -1 runs until closed
+    std::string screenshotPath;  // saved from the last frame when set
+    std::string title = "Hexpop";
+};
+
+class Director {
+public:
+    static Director& getInstance();
+    // Tears the instance down (tests; the end of main): the running scene exits
+    // and is cleaned up, then the window closes.
+    static void purge();
+    // True while an instance exists (nodes dying after purge must not make a new one).
+    static bool hasInstance();
+
+    // Opens the window or the headless target. False on failure (logged).
+    bool init(const DirectorOptions& options);
+    const DirectorOptions& options() const { return options_; }
+    bool isInitialised() const { return initialised_; }
+
+    // The first scene, entered at once; the frame loop starts with mainLoop.
+    void runWithScene(const Scene::Ptr& scene);
+    // The scene shown from the draw of the current frame on (the swap comes after
+    // the scheduler and actions); the old one exits then.
+    void replaceScene(const Scene::Ptr& scene);
+    Scene::Ptr getRunningScene() const { return running_; }
+
+    Scheduler& getScheduler() { return scheduler_; }
+    TouchDispatcher& getTouchDispatcher() { return touches_; }
+    NotificationCenter& getNotificationCenter() { return notifications_; }
+    TextureCache& getTextureCache() { return textures_; }
+    Renderer& getRenderer() { return renderer_; }
+
+    Size getWinSize() const { return Size(options_.width, options_.height); }
+    void setAnimationInterval(double seconds) { interval_ = seconds; }
+    double getAnimationInterval() const { return interval_; }
+    void setClearColor(const Color4B& c) { clearColor_ = c; }
+
+    // Runs until the window closes, end() is called or maxFrames have run.
+    // Returns the process exit code.
+    int mainLoop();
+    // Runs a single frame with the given step (tests drive the loop this way):
+    // scene swap, SDL events, frame-start hooks, scheduler, draw, present.
+    void runFrame(double dt);
+    void end() { quit_ = true; }
+    long getFrameCount() const { return frames_; }
+    double getTotalTime() const { return totalTime_; }
+
+    // Called at the start of every frame, after input.
+    using FrameHook = std::function<void(double dt)>;
+    void addFrameStartHook(FrameHook hook) { frameStartHooks_.push_back(std::move(hook)); }
+    // Called once after the first frame was presented (start-up timing).
+    void setFirstFrameHook(std::function<void()> hook) { firstFrameHook_ = std::move(hook); }
+    // The app's background and foreground notifications (window minimised/restored).
+    void setLifecycleHandlers(std::function<void()> onBackground,
+                              std::function<void()> onForeground) {
+        onBackground_ = std::move(onBackground);
+        onForeground_ = std::move(onForeground);
+    }
+    // Called when the loop ends, before the window closes (the desktop flushes saved data here).
+    void setQuitHandler(std::function<void()> onQuit) { onQuit_ = std::move(onQuit); }
+
+    // Input as the SDL events would give it (used by replays and tests).
+    void injectTouch(TouchPhase phase, double x, double y) { touches_.dispatch(phase, Vec2(x, y)); }
+    void injectBackKey() { touches_.dispatchBackKey(); }
+    void enterBackground();
+    void enterForeground();
+
+private:
+    Director() = default;
+    void handleEvent(const SDL_Event& event);
+    void pollEvents();
+    void swapScene();
+    void drawScene();
+
+    DirectorOptions options_;
+    bool initialised_ = false;
+    Scheduler scheduler_;
+    TouchDispatcher touches_;
+    NotificationCenter notifications_;
+    TextureCache textures_;
+    Renderer renderer_;
+    Scene::Ptr running_;
+    Scene::Ptr next_;
+    double interval_ = 1.0 / 60.0;
+    Color4B clearColor_{0, 0, 0, 255};
+    bool quit_ = false;
+    bool inBackground_ = false;
+    bool mouseDown_ = false;
+    Vec2 touchLocation_;
+    long frames_ = 0;
+    double totalTime_ = 0;
+    std::vector<FrameHook> frameStartHooks_;
+    std::function<void()> firstFrameHook_;
+    std::function<void()> onBackground_, onForeground_, onQuit_;
+};
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#include "platform/Fault.h"
+
+#include <execinfo.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+std::mutex& handlerMutex() {
+    static std::mutex m;
+    return m;
+}
+
+FaultHandler& installedHandler() {
+    static FaultHandler handler;
+    return handler;
+}
+
+// Set while this thread runs the handler, so a fault raised inside it is not
+// handed back to it.
+thread_local bool inHandler = false;
+
+void printFault(const char* prefix, const std::string& message, const std::string& trace) {
+    std::fprintf(stderr, "%s%s\n", prefix, message.c_str());
+    if (!trace.empty()) {
+        std::fputs(trace.c_str(), stderr);
+        if (trace.back() != '\n') {
+            std::fputc('\n', stderr);
+        }
+    }
+}
+
+}  // namespace
+
+void setFaultHandler(FaultHandler handler) {
+    std::lock_guard<std::mutex> lock(handlerMutex());
+    installedHandler() = std::move(handler);
+}
+
+void reportFault(const std::string& message, const std::string& trace) {
+    if (inHandler) {
+        printFault("Fault: (inside the fault handler, dropped) ", message, trace);
+        return;
+    }
+    inHandler = true;
+    try {
+        FaultHandler handler;
+        {
+            std::lock_guard<std::mutex> lock(handlerMutex());
+            handler = installedHandler();
+        }
+        if (handler) {
+            handler(message, trace);
+        } else {
+            printFault("Fault: ", message, trace);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Fault: the fault handler failed: %s (while reporting: %s)\n",
+                     e.what(), message.c_str());
+    } catch (...) {
+        std::fprintf(stderr, "Fault: the fault handler failed (while reporting: %s)\n",
+                     message.c_str());
+    }
+    inHandler = false;
+}
+
+void reportFault(const std::string& message) {
+    std::string trace;
+    try {
+        trace = currentStackTrace();
+    } catch (...) {
+        // A trace is a help, not a need: report without it.
+    }
+    reportFault(message, trace);
+}
+
+std::string currentStackTrace() {
+    constexpr int kMaxFrames = 64;
+    void* frames[kMaxFrames];
+    const int count = backtrace(frames, kMaxFrames);
+    char** symbols = backtrace_symbols(frames, count);
+    if (symbols == nullptr) {
+        return {};
+    }
+    std::string out;
+    // Frame 0 is this function itself.
+    for (int i = 1; i < count; ++i) {
+        out += symbols[i];
+        out += '\n';
+    }
+    std::free(symbols);
+    return out;
+}
+
+bool guardCall(const std::function<void()>& fn) {
+    try {
+        fn();
+        return true;
+    } catch (const std::exception& e) {
+        reportFault(e.what());
+    } catch (...) {
+        reportFault("uncaught exception of unknown type");
+    }
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,222 @@
+#include "platform/FileUtils.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isAbsolute(const std::string& path) {
+    return !path.empty() && path.front() == '/';
+}
+
+std::string withSlash(std::string dir) {
+    if (dir.empty() || dir.back() != '/') {
+        dir += '/';
+    }
+    return dir;
+}
+
+}  // namespace
+
+FileUtils& FileUtils::getInstance() {
+    static FileUtils instance;
+    return instance;
+}
+
+void FileUtils::setDataRoot(const std::string& dir) {
+    dataRoot_ = dir.empty() ? std::string(".") : dir;
+    while (dataRoot_.size() > 1 && dataRoot_.back() == '/') {
+        dataRoot_.pop_back();
+    }
+}
+
+void FileUtils::setWritablePath(const std::string& dir) {
+    if (dir.empty()) {
+        writablePath_.clear();  // back to the default on the next query
+        return;
+    }
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        std::fprintf(stderr, "FileUtils: cannot create writable directory %s: %s\n", dir.c_str(),
+                     ec.message().c_str());
+    }
+    writablePath_ = withSlash(dir);
+}
+
+const std::string& FileUtils::getWritablePath() {
+    if (writablePath_.empty()) {
+        char* pref = SDL_GetPrefPath("hexpop", "Hexpop");
+        if (pref != nullptr) {
+            writablePath_ = withSlash(pref);
+            SDL_free(pref);
+        } else {
+            std::fprintf(stderr, "FileUtils: no preference directory (%s), writing to ./\n",
+                         SDL_GetError());
+            writablePath_ = "./";
+        }
+    }
+    return writablePath_;
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    if (front) {
+        searchPaths_.insert(searchPaths_.begin(), path);
+    } else {
+        searchPaths_.push_back(path);
+    }
+}
+
+void FileUtils::removeSearchPath(const std::string& path) {
+    std::erase(searchPaths_, path);
+}
+
+void FileUtils::resetSearchPaths() {
+    searchPaths_ = {""};
+}
+
+std::string FileUtils::resolveEntry(const std::string& entry) const {
+    if (isAbsolute(entry)) {
+        return withSlash(entry);
+    }
+    return withSlash(entry.empty() ? dataRoot_ : withSlash(dataRoot_) + entry);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) {
+        return {};
+    }
+    if (isAbsolute(name)) {
+        return fileExists(name) ? name : std::string();
+    }
+    for (const std::string& entry : searchPaths_) {
+        std::string full = resolveEntry(entry) + name;
+        if (fileExists(full)) {
+            return full;
+        }
+    }
+    return {};
+}
+
+std::optional<std::string> FileUtils::getDataFromFile(const std::string& name) const {
+    const std::string full = fullPathForFilename(name);
+    if (full.empty()) {
+        return std::nullopt;
+    }
+    return readWholeFile(full);
+}
+
+bool FileUtils::isFileExist(const std::string& name) const {
+    return !fullPathForFilename(name).empty();
+}
+
+bool FileUtils::isSafeDataName(const std::string& name) {
+    if (name.empty() || isAbsolute(name)) {
+        return false;
+    }
+    if (name.find('\\') != std::string::npos || name.find('\0') != std::string::npos) {
+        return false;
+    }
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string::npos) {
+            end = name.size();
+        }
+        if (name.compare(start, end - start, "..") == 0) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string FileUtils::fullPathForDataName(const std::string& name) const {
+    if (!isSafeDataName(name)) {
+        std::fprintf(stderr, "FileUtils: refused unsafe name \"%s\"\n", name.c_str());
+        return {};
+    }
+    return fullPathForFilename(name);
+}
+
+std::optional<std::string> FileUtils::getDataFromDataName(const std::string& name) const {
+    if (!isSafeDataName(name)) {
+        std::fprintf(stderr, "FileUtils: refused unsafe name \"%s\"\n", name.c_str());
+        return std::nullopt;
+    }
+    return getDataFromFile(name);
+}
+
+std::optional<std::string> FileUtils::readWholeFile(const std::string& fullPath) {
+    std::error_code ec;
+    const auto size = fs::file_size(fullPath, ec);
+    if (ec) {
+        std::fprintf(stderr, "FileUtils: cannot read %s: %s\n", fullPath.c_str(),
+                     ec.message().c_str());
+        return std::nullopt;
+    }
+    if (size > kMaxFileSize) {
+        std::fprintf(stderr, "FileUtils: %s is too large (%llu bytes, limit %llu)\n",
+                     fullPath.c_str(), static_cast<unsigned long long>(size),
+                     static_cast<unsigned long long>(kMaxFileSize));
+        return std::nullopt;
+    }
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "FileUtils: cannot open %s\n", fullPath.c_str());
+        return std::nullopt;
+    }
+    std::string data;
+    data.resize(static_cast<size_t>(size));
+    in.read(data.data(), static_cast<std::streamsize>(size));
+    data.resize(static_cast<size_t>(in.gcount()));
+    if (in.bad()) {
+        std::fprintf(stderr, "FileUtils: read error on %s\n", fullPath.c_str());
+        return std::nullopt;
+    }
+    // The file may have grown since its size was taken; the cap still holds.
+    char extra[4096];
+    while (in.read(extra, sizeof extra) || in.gcount() > 0) {
+        data.append(extra, static_cast<size_t>(in.gcount()));
+        if (data.size() > kMaxFileSize) {
+            std::fprintf(stderr, "FileUtils: %s grew past the size limit while read\n",
+                         fullPath.c_str());
+            return std::nullopt;
+        }
+    }
+    return data;
+}
+
+std::optional<uint64_t> FileUtils::getFileSize(const std::string& fullPath) {
+    std::error_code ec;
+    const auto size = fs::file_size(fullPath, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    return static_cast<uint64_t>(size);
+}
+
+bool FileUtils::renameFile(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) {
+        std::fprintf(stderr, "FileUtils: cannot rename %s to %s: %s\n", from.c_str(), to.c_str(),
+                     ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::fileExists(const std::string& fullPath) {
+    std::error_code ec;
+    return fs::is_regular_file(fullPath, ec);
+}
+
+}  // namespace platform

@@ -1,0 +1,201 @@
+#pragma once
+// The scene-graph node. A parent owns its children through shared_ptr; the
+// children keep a stable order (z-order, then insertion order). A node placed
+// with ignoreAnchorPointForPosition has its lower-left corner at its position
+// (layers and scenes do this); every other node is placed by its anchor.
+// Rotation is in degrees, positive clockwise.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/Scheduler.h"
+
+namespace platform {
+
+class Renderer;
+
+enum class NodeEvent { Enter, Exit, Cleanup };
+
+class Node : public std::enable_shared_from_this<Node> {
+public:
+    using Ptr = std::shared_ptr<Node>;
+
+    static Ptr create();
+    Node();
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    // --- tree ---
+    void addChild(const Ptr& child);
+    void addChild(const Ptr& child, int zOrder);
+    void addChild(const Ptr& child, int zOrder, int tag);
+    void addChild(const Ptr& child, int zOrder, const std::string& name);
+    // cleanup stops the child's scheduler entries (and, later, its actions).
+    void removeChild(const Ptr& child, bool cleanup = true);
+    void removeFromParent() { removeFromParentAndCleanup(true); }
+    void removeFromParentAndCleanup(bool cleanup);
+    void removeAllChildren() { removeAllChildrenWithCleanup(true); }
+    void removeAllChildrenWithCleanup(bool cleanup);
+    void reorderChild(const Ptr& child, int zOrder);
+    // Sorted by z-order, ties by insertion order.
+    const std::vector<Ptr>& getChildren() const;
+    size_t getChildrenCount() const { return children_.size(); }
+    Node* getParent() const { return parent_; }
+    Ptr getChildByTag(int tag) const;
+    Ptr getChildByName(const std::string& name) const;
+
+    // --- properties ---
+    void setPosition(const Vec2& p) {
+        position_ = p;
+        transformDirty();
+    }
+    void setPosition(double x, double y) { setPosition(Vec2(x, y)); }
+    const Vec2& getPosition() const { return position_; }
+    void setPositionX(double x) { setPosition(x, position_.y); }
+    void setPositionY(double y) { setPosition(position_.x, y); }
+    double getPositionX() const { return position_.x; }
+    double getPositionY() const { return position_.y; }
+    void setAnchorPoint(const Vec2& a) {
+        anchor_ = a;
+        transformDirty();
+    }
+    const Vec2& getAnchorPoint() const { return anchor_; }
+    Vec2 getAnchorPointInPoints() const;
+    virtual void setContentSize(const Size& s) {
+        contentSize_ = s;
+        transformDirty();
+    }
+    const Size& getContentSize() const { return contentSize_; }
+    void setScale(double s) {
+        setScaleX(s);
+        setScaleY(s);
+    }
+    void setScaleX(double s) {
+        scaleX_ = s;
+        transformDirty();
+    }
+    void setScaleY(double s) {
+        scaleY_ = s;
+        transformDirty();
+    }
+    double getScaleX() const { return scaleX_; }
+    double getScaleY() const { return scaleY_; }
+    double getScale() const { return scaleX_; }
+    void setRotation(double degrees) {
+        rotation_ = degrees;
+        transformDirty();
+    }
+    double getRotation() const { return rotation_; }
+    void setVisible(bool v) { visible_ = v; }
+    bool isVisible() const { return visible_; }
+    void ignoreAnchorPointForPosition(bool ignore) {
+        ignoreAnchor_ = ignore;
+        transformDirty();
+    }
+    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
+    void setLocalZOrder(int z);
+    int getLocalZOrder() const { return zOrder_; }
+    void setTag(int tag) { tag_ = tag; }
+    int getTag() const { return tag_; }
+    void setName(const std::string& name) { name_ = name; }
+    const std::string& getName() const { return name_; }
+    virtual void setOpacity(uint8_t o) { opacity_ = o; }
+    uint8_t getOpacity() const { return opacity_; }
+    virtual void setColor(const Color3B& c) { color_ = c; }
+    const Color3B& getColor() const { return color_; }
+    // Children multiply their opacity by this node's when true (the default).
+    void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
+    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+
+    // --- transforms ---
+    AffineTransform getNodeToParentTransform() const;
+    AffineTransform getNodeToWorldTransform() const;
+    AffineTransform getWorldToNodeTransform() const;
+    Vec2 convertToNodeSpace(const Vec2& world) const;
+    Vec2 convertToWorldSpace(const Vec2& local) const;
+    // The same, measured from the anchor point.
+    Vec2 convertToNodeSpaceAR(const Vec2& world) const;
+    Vec2 convertToWorldSpaceAR(const Vec2& local) const;
+    // Bounding box in the parent's space.
+    Rect getBoundingBox() const;
+
+    // --- life cycle ---
+    // A node is running while it is in the tree of the running scene.
+    bool isRunning() const { return running_; }
+    virtual void onEnter();
+    virtual void onExit();
+    // Stops scheduler entries of this node and its subtree (and, later, actions).
+    virtual void cleanup();
+    // Events run on the node first, then on its children. The handler is
+    // called after the node's own onEnter/onExit/cleanup work, inside guardCall.
+    void setNodeEventHandler(std::function<void(NodeEvent)> handler) {
+        nodeEventHandler_ = std::move(handler);
+    }
+
+    // --- scheduling (entries of a node are paused while it is not running) ---
+    void scheduleUpdate(int priority = 0);
+    void unscheduleUpdate();
+    virtual void update(double dt) {}
+    ScheduleHandle schedule(Scheduler::Callback cb, double interval);
+    ScheduleHandle scheduleOnce(Scheduler::Callback cb, double delay);
+    void unschedule(ScheduleHandle handle);
+    void unscheduleAllCallbacks();
+    // Pauses or resumes this node's scheduler entries (and, later, actions).
+    void pause();
+    void resume();
+    // The same for the whole subtree.
+    void pauseRecursive();
+    void resumeRecursive();
+    bool isPaused() const;
+
+    // --- drawing ---
+    // Visits the subtree in order: children with negative z first, then self, then the rest.
+    virtual void visit(Renderer& renderer, const AffineTransform& parentTransform,
+                       double parentOpacity);
+    virtual void draw(Renderer& renderer, const AffineTransform& world, double opacity) {}
+
+protected:
+    void transformDirty() { transformDirty_ = true; }
+    void fireNodeEvent(NodeEvent e);
+
+private:
+    void sortChildren() const;
+    bool canAdopt(const Ptr& child) const;
+    void attach(const Ptr& child, int zOrder);
+    void detachChild(const Ptr& child, bool cleanup);
+    std::vector<Ptr> childrenSnapshot() const;
+
+    Vec2 position_;
+    Vec2 anchor_{0, 0};
+    Size contentSize_;
+    double scaleX_ = 1, scaleY_ = 1;
+    double rotation_ = 0;
+    bool visible_ = true;
+    bool ignoreAnchor_ = false;
+    int zOrder_ = 0;
+    uint64_t arrival_ = 0;
+    int tag_ = -1;
+    std::string name_;
+    uint8_t opacity_ = 255;
+    Color3B color_;
+    bool cascadeOpacity_ = true;
+    bool running_ = false;
+    // Set once the scheduler may hold entries or a pause for this node, so
+    // nodes that never scheduled anything skip the scheduler when they die.
+    bool usedScheduler_ = false;
+
+    Node* parent_ = nullptr;
+    mutable std::vector<Ptr> children_;
+    mutable bool childrenDirty_ = false;
+    uint64_t nextArrival_ = 1;
+
+    mutable AffineTransform transform_;
+    mutable bool transformDirty_ = true;
+    std::function<void(NodeEvent)> nodeEventHandler_;
+};
+
+}  // namespace platform

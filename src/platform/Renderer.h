@@ -1,0 +1,82 @@
+#pragma once
+// SDL2 window and renderer. Draws transformed, tinted quads through
+// SDL_RenderGeometry, batching consecutive quads of one texture and blend mode.
+// Headless mode renders into an offscreen software surface, so screenshots work
+// without a display.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/Texture.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace platform {
+
+class Renderer {
+public:
+    Renderer() = default;
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Opens a window (or the offscreen target when headless). False on failure (logged).
+    bool init(int width, int height, bool headless, const std::string& title);
+    void shutdown();
+    bool isHeadless() const { return headless_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    SDL_Renderer* sdl() const { return renderer_; }
+    SDL_Window* window() const { return window_; }
+
+    void beginFrame(const Color4B& clear);
+    // corners: lower-left, lower-right, upper-right, upper-left in window points (y up);
+    // uv: texture coordinates (0..1) for the same corners, v down as in images.
+    // A texture whose renderer is gone draws nothing.
+    void drawQuad(const Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4],
+                  const Color4B& tint, bool additive = false);
+    void fillQuad(const Vec2 corners[4], const Color4B& color);
+    void endFrame();  // flushes and presents
+
+    // Saves the last presented frame as PNG.
+    bool saveScreenshot(const std::string& path);
+    // A window's back buffer is undefined after presenting, so a windowed
+    // renderer copies each frame before presenting while this is on. The
+    // headless target always holds the last frame.
+    void setKeepLastFrame(bool on) { keepLastFrame_ = on; }
+
+    int drawCallsLastFrame() const { return drawCallsLastFrame_; }
+
+private:
+    void flush();
+    SDL_Surface* readPixels() const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* offscreen_ = nullptr;
+    SDL_Surface* lastFrame_ = nullptr;  // windowed copy kept for screenshots
+    bool keepLastFrame_ = false;
+    uint32_t subsystems_ = 0;  // SDL subsystems this renderer initialised
+    std::shared_ptr<Texture2D> white_;
+    bool headless_ = false;
+    bool software_ = false;  // SDL's software renderer (always so when headless)
+    int width_ = 0, height_ = 0;
+
+    struct Vertex {
+        float x, y;
+        uint8_t r, g, b, a;
+        float u, v;
+    };
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+    const Texture2D* batchTexture_ = nullptr;
+    bool batchAdditive_ = false;
+    int drawCalls_ = 0;
+    int drawCallsLastFrame_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,203 @@
+#include "platform/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/Director.h"
+#include "platform/FileUtils.h"
+
+namespace platform {
+
+namespace {
+
+// Pictures come from downloaded packages too: a tiny file must not be able to
+// declare a picture that takes gigabytes to decode.
+constexpr int kMaxTextureSide = 8192;
+
+// Every Texture2D alive, so a renderer shutting down can release its textures
+// first. Never destroyed, so textures freed during static destruction still find it.
+std::unordered_set<Texture2D*>& liveTextures() {
+    static auto* live = new std::unordered_set<Texture2D*>();
+    return *live;
+}
+
+struct Dimensions {
+    int width = 0;
+    int height = 0;
+};
+
+int be16(const std::string& b, size_t i) {
+    return (static_cast<uint8_t>(b[i]) << 8) | static_cast<uint8_t>(b[i + 1]);
+}
+
+uint32_t be32(const std::string& b, size_t i) {
+    return (static_cast<uint32_t>(be16(b, i)) << 16) | static_cast<uint32_t>(be16(b, i + 2));
+}
+
+// The size a PNG or JPEG header declares, read before decoding; nullopt for
+// other formats or a header too short to tell.
+std::optional<Dimensions> declaredDimensions(const std::string& b) {
+    static const char kPng[] = "\x89PNG\r\n\x1a\n";
+    if (b.size() >= 24 && b.compare(0, 8, kPng, 8) == 0) {
+        uint32_t w = be32(b, 16), h = be32(b, 20);
+        return Dimensions{w > INT32_MAX ? INT32_MAX : static_cast<int>(w),
+                          h > INT32_MAX ? INT32_MAX : static_cast<int>(h)};
+    }
+    if (b.size() >= 4 && static_cast<uint8_t>(b[0]) == 0xFF && static_cast<uint8_t>(b[1]) == 0xD8) {
+        size_t i = 2;
+        while (i + 9 <= b.size()) {
+            if (static_cast<uint8_t>(b[i]) != 0xFF) {
+                return std::nullopt;
+            }
+            uint8_t marker = static_cast<uint8_t>(b[i + 1]);
+            if (marker == 0xFF) {
+                ++i;  // fill byte
+                continue;
+            }
+            bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
+                                marker != 0xC8 && marker != 0xCC;
+            if (startOfFrame) {
+                return Dimensions{be16(b, i + 7), be16(b, i + 5)};
+            }
+            if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD9)) {
+                i += 2;
+            } else {
+                i += 2 + static_cast<size_t>(be16(b, i + 2));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool acceptableSize(int w, int h) {
+    return w > 0 && h > 0 && w <= kMaxTextureSide && h <= kMaxTextureSide;
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+}  // namespace
+
+Texture2D::Texture2D(SDL_Texture* t, SDL_Renderer* owner, int w, int h)
+    : texture_(t), owner_(owner), width_(w), height_(h) {
+    liveTextures().insert(this);
+}
+
+Texture2D::~Texture2D() {
+    liveTextures().erase(this);
+    if (texture_ != nullptr) {
+        SDL_DestroyTexture(texture_);
+    }
+}
+
+void Texture2D::releaseAllFor(SDL_Renderer* owner) {
+    for (Texture2D* t : liveTextures()) {
+        if (t->owner_ == owner && t->texture_ != nullptr) {
+            SDL_DestroyTexture(t->texture_);
+            t->texture_ = nullptr;
+        }
+    }
+}
+
+std::shared_ptr<Texture2D> Texture2D::createFromImageData(SDL_Renderer* renderer,
+                                                          const std::string& bytes,
+                                                          const std::string& debugName) {
+    if (renderer == nullptr) {
+        std::fprintf(stderr, "Texture: no renderer to load %s\n", debugName.c_str());
+        return nullptr;
+    }
+    if (auto declared = declaredDimensions(bytes);
+        declared && !acceptableSize(declared->width, declared->height)) {
+        std::fprintf(stderr, "Texture: %s declares an unacceptable size %dx%d\n", debugName.c_str(),
+                     declared->width, declared->height);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (rw == nullptr) {
+        std::fprintf(stderr, "Texture: cannot read %s: %s\n", debugName.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SurfacePtr decoded(IMG_Load_RW(rw, 1));
+    if (!decoded) {
+        std::fprintf(stderr, "Texture: cannot decode %s: %s\n", debugName.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    if (!acceptableSize(decoded->w, decoded->h)) {
+        std::fprintf(stderr, "Texture: %s has an unacceptable size %dx%d\n", debugName.c_str(),
+                     decoded->w, decoded->h);
+        return nullptr;
+    }
+    // Every texture is uploaded as 32-bit RGBA, whatever the file held.
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) {
+        std::fprintf(stderr, "Texture: cannot convert %s: %s\n", debugName.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, rgba.get());
+    if (tex == nullptr) {
+        std::fprintf(stderr, "Texture: cannot upload %s: %s\n", debugName.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return std::shared_ptr<Texture2D>(new Texture2D(tex, renderer, rgba->w, rgba->h));
+}
+
+std::shared_ptr<Texture2D> Texture2D::createWhite(SDL_Renderer* renderer, int w, int h) {
+    if (renderer == nullptr || !acceptableSize(w, h)) {
+        return nullptr;
+    }
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (tex == nullptr) {
+        std::fprintf(stderr, "Texture: cannot create a %dx%d texture: %s\n", w, h, SDL_GetError());
+        return nullptr;
+    }
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4, 0xFF);
+    SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    return std::shared_ptr<Texture2D>(new Texture2D(tex, renderer, w, h));
+}
+
+std::shared_ptr<Texture2D> TextureCache::addImage(const std::string& name) {
+    if (auto it = textures_.find(name); it != textures_.end()) {
+        return it->second;
+    }
+    if (failed_.count(name) != 0) {
+        return nullptr;
+    }
+    SDL_Renderer* renderer = Director::getInstance().getRenderer().sdl();
+    if (renderer == nullptr) {
+        // Not remembered as failed: the same name may load once the renderer is up.
+        std::fprintf(stderr, "TextureCache: no renderer yet for %s\n", name.c_str());
+        return nullptr;
+    }
+    auto bytes = FileUtils::getInstance().getDataFromFile(name);
+    if (!bytes) {
+        std::fprintf(stderr, "TextureCache: cannot find %s\n", name.c_str());
+        failed_[name] = true;
+        return nullptr;
+    }
+    auto texture = Texture2D::createFromImageData(renderer, *bytes, name);
+    if (!texture) {
+        failed_[name] = true;
+        return nullptr;
+    }
+    textures_[name] = texture;
+    return texture;
+}
+
+std::shared_ptr<Texture2D> TextureCache::getTextureForKey(const std::string& name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+}  // namespace platform

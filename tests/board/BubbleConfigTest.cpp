@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "TestData.h"
+#include "board/BubbleConfig.h"
+#include "board/BubbleSizeMap.h"
+#include "board/LevelFile.h"
+#include "board/NameMap.h"
+#include "board/TypeIdentify.h"
+
+namespace {
+
+using boardtest::shippedConfig;
+using nlohmann::json;
+
+std::map<std::string, std::optional<std::string>> singles(const BubbleConfig& c) {
+    return {
+        {"RainbowBubble", c.getRainbowBubble()},
+        {"Honey", c.getHoneyBubble()},
+        {"Stone", c.getStoneBubble()},
+        {"Spike", c.getSpikeBubble()},
+        {"transparent", c.getTransparentBubble()},
+        {"poisonTransparent", c.getPoisonTransparent()},
+        {"lightning", c.getLightningBubble()},
+        {"SameColor", c.getSameColorBubble()},
+        {"NullColor", c.getNullColorBubble()},
+        {"InfectColor", c.getInfectBubble()},
+        {"InfectHoneyColor", c.getInfectHoneyBubble()},
+        {"BombColor", c.getBombBubble()},
+        {"SkillColor", c.getSkillBubble()},
+        {"EmptyBubble", c.getEmptyBubble()},
+        {"SupportBubble", c.getSupportBubble()},
+        {"GiftBubble", c.getGiftBubble()},
+    };
+}
+
+TEST(ShippedBubbleConfigTest, FixedNamesAndLists) {
+    const BubbleConfig& c = shippedConfig();
+    EXPECT_EQ(c.getRainbowBubble(), "9.png");
+    EXPECT_EQ(c.getSkillBubble(), "500000000.png");
+    EXPECT_EQ(c.getEmptyBubble(), "200.png");
+    using V = std::vector<std::string>;
+    EXPECT_EQ(c.getNormalBubble(),
+              (V{"10000000.png", "20000000.png", "30000000.png", "40000000.png", "50000000.png"}));
+    ASSERT_EQ(c.getPoisonousBubble().size(), 5u);
+    ASSERT_EQ(c.getCureBubble().size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_TRUE(TypeIdentify::isPoisonColor(c.getPoisonousBubble()[i]));
+        EXPECT_TRUE(TypeIdentify::isCureColor(c.getCureBubble()[i]));
+        EXPECT_EQ(TypeIdentify::getColorByPoiOrCure(c.getPoisonousBubble()[i]),
+                  c.getNormalBubble()[i]);
+        EXPECT_EQ(TypeIdentify::getColorByPoiOrCure(c.getCureBubble()[i]), c.getNormalBubble()[i]);
+    }
+    EXPECT_EQ(c.getDiifSize_NormalBubble().size(), 10u);
+    EXPECT_EQ(c.getDiffSize_IceBubble(), (V{"ice_size3.png", "ice_size7.png"}));
+    EXPECT_EQ(c.getDiffSize_TaskBubble(), (V{"task_size3.png", "task_size7.png"}));
+    for (const auto& n : c.getDiifSize_NormalBubble()) {
+        EXPECT_TRUE(BubbleSizeMap::lookup(n).has_value()) << n;
+    }
+}
+
+// The matching rules treat special codes like colours, so each special needs
+// a colour number of its own, and none may read as a twin or a plain colour.
+TEST(ShippedBubbleConfigTest, EverySpecialHasItsOwnColourNumber) {
+    std::map<std::uint64_t, std::string> byColour;
+    for (const auto& [key, name] : singles(shippedConfig())) {
+        ASSERT_TRUE(name.has_value()) << key;
+        ASSERT_TRUE(TypeIdentify::typeCode(*name).has_value()) << key;
+        EXPECT_FALSE(TypeIdentify::isPoisonColor(*name)) << key;
+        EXPECT_FALSE(TypeIdentify::isCureColor(*name)) << key;
+        std::uint64_t colour = TypeIdentify::colorNumber(*name);
+        if (key == "RainbowBubble" || key == "EmptyBubble") {
+            EXPECT_EQ(colour, 0u) << key;
+            continue;
+        }
+        EXPECT_GT(colour, 5u) << key;
+        EXPECT_TRUE(byColour.emplace(colour, key).second)
+            << key << " shares colour " << colour << " with " << byColour[colour];
+    }
+}
+
+TEST(ShippedBubbleConfigTest, EveryShortNameTargetIsConfigured) {
+    for (const auto& [shortName, picture] : NameMap::table()) {
+        EXPECT_TRUE(LevelFile::isBoardName(shippedConfig(), picture)) << shortName;
+    }
+}
+
+TEST(ShippedBubbleConfigTest, SpecialListOrder) {
+    const BubbleConfig& c = shippedConfig();
+    const auto& specials = c.getSpecialBubbles();
+    std::vector<std::string> head;
+    for (const auto& name :
+         {c.getRainbowBubble(), c.getHoneyBubble(), c.getStoneBubble(), c.getSpikeBubble(),
+          c.getTransparentBubble(), c.getLightningBubble(), c.getSameColorBubble(),
+          c.getPoisonTransparent(), c.getNullColorBubble(), c.getInfectBubble(), c.getBombBubble(),
+          c.getEmptyBubble(), c.getSupportBubble(), c.getGiftBubble(), c.getInfectHoneyBubble()}) {
+        head.push_back(*name);
+    }
+    ASSERT_EQ(specials.size(), 15u + 5 + 5 + 2 + 2 + 10);
+    EXPECT_EQ(std::vector<std::string>(specials.begin(), specials.begin() + 15), head);
+    EXPECT_EQ(specials[15], c.getPoisonousBubble()[0]);
+    EXPECT_EQ(specials[20], c.getCureBubble()[0]);
+    EXPECT_EQ(specials[25], "task_size3.png");
+    EXPECT_EQ(specials[27], "ice_size3.png");
+    EXPECT_EQ(specials[29], c.getDiifSize_NormalBubble()[0]);
+    EXPECT_EQ(std::count(specials.begin(), specials.end(), "500000000.png"), 0);
+    EXPECT_EQ(&c.getSpecialBubbles(), &specials);
+}
+
+TEST(BubbleConfigTest, BadContentIsLoggedAndLeftOut) {
+    testing::internal::CaptureStdout();
+    BubbleConfig notObject(json::array({"9.png"}));
+    BubbleConfig mixed(json{{"Honey", 7},
+                            {"Stone", "120000000.png"},
+                            {"NormalBubble", {"10000000.png", 3, "20000000.png"}},
+                            {"CureBubble", "10100000.png"}});
+    std::string log = testing::internal::GetCapturedStdout();
+
+    EXPECT_FALSE(notObject.getRainbowBubble().has_value());
+    EXPECT_TRUE(notObject.getSpecialBubbles().empty());
+    EXPECT_FALSE(mixed.getHoneyBubble().has_value());
+    EXPECT_EQ(mixed.getStoneBubble(), "120000000.png");
+    EXPECT_EQ(mixed.getNormalBubble(), (std::vector<std::string>{"10000000.png", "20000000.png"}));
+    EXPECT_TRUE(mixed.getCureBubble().empty());
+    EXPECT_EQ(mixed.getSpecialBubbles(), (std::vector<std::string>{"120000000.png"}));
+    EXPECT_NE(log.find("BubbleConfig: "), std::string::npos);
+}
+
+class BubbleConfigInstanceTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        BubbleConfig::setSource(nullptr);
+        BubbleConfig::resetInstance();
+    }
+};
+
+TEST_F(BubbleConfigInstanceTest, ReadsTheSourceOnce) {
+    int reads = 0;
+    BubbleConfig::resetInstance();
+    BubbleConfig::setSource([&]() -> std::optional<json> {
+        ++reads;
+        return boardtest::shippedConfigJson();
+    });
+    const auto& first = BubbleConfig::getInstance().getSpecialBubbles();
+    const auto& second = BubbleConfig::getInstance().getSpecialBubbles();
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(BubbleConfig::getInstance().getHoneyBubble(), shippedConfig().getHoneyBubble());
+}
+
+TEST_F(BubbleConfigInstanceTest, MissingFileGivesAnEmptyConfiguration) {
+    BubbleConfig::resetInstance();
+    BubbleConfig::setSource([]() -> std::optional<json> { return std::nullopt; });
+    testing::internal::CaptureStdout();
+    const BubbleConfig& c = BubbleConfig::getInstance();
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(c.getHoneyBubble().has_value());
+    EXPECT_TRUE(c.getNormalBubble().empty());
+    EXPECT_NE(log.find("bubbleconfig.json"), std::string::npos);
+}
+
+}  // namespace

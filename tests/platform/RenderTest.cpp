@@ -1,0 +1,328 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/Director.h"
+#include "platform/Renderer.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/Texture.h"
+
+namespace platform {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 64;
+constexpr int kHeight = 48;
+
+constexpr Color4B kRed{255, 0, 0, 255};
+constexpr Color4B kGreen{0, 255, 0, 255};
+constexpr Color4B kBlue{0, 0, 255, 255};
+constexpr Color4B kWhite{255, 255, 255, 255};
+constexpr Color4B kBlack{0, 0, 0, 255};
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+Surface newSurface(int w, int h) {
+    return Surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+}
+
+void setPixel(SDL_Surface* s, int x, int y, Color4B c) {
+    auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = c.a;
+}
+
+Color4B getPixel(SDL_Surface* s, int x, int y) {
+    const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// A w x h picture in four quadrants: red top-left, green top-right, blue
+// bottom-left, white bottom-right (image rows run top to bottom).
+Surface quadrants(int w, int h) {
+    Surface s = newSurface(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            bool right = x >= w / 2, bottom = y >= h / 2;
+            setPixel(s.get(), x, y, bottom ? (right ? kWhite : kBlue) : (right ? kGreen : kRed));
+        }
+    }
+    return s;
+}
+
+::testing::AssertionResult near(Color4B actual, Color4B expected, int tolerance = 8) {
+    auto off = [tolerance](int a, int b) { return std::abs(a - b) > tolerance; };
+    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b)) {
+        return ::testing::AssertionFailure()
+               << "got (" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b)
+               << ") expected (" << int(expected.r) << "," << int(expected.g) << ","
+               << int(expected.b) << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        dir =
+            fs::temp_directory_path() / ("hexpop-render-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir);
+        DirectorOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.headless = true;
+        options.fixedStep = true;
+        ASSERT_TRUE(director().init(options));
+        scene = Scene::create();
+        director().runWithScene(scene);
+    }
+    void TearDown() override {
+        scene.reset();
+        Director::purge();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    static Director& director() { return Director::getInstance(); }
+
+    std::string savePng(SDL_Surface* s, const std::string& name) {
+        std::string path = (dir / name).string();
+        EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0) << IMG_GetError();
+        return path;
+    }
+
+    // Draws one frame, saves it as PNG and reads it back.
+    Surface frame() {
+        director().runFrame(1.0 / 60);
+        std::string path = (dir / "frame.png").string();
+        EXPECT_TRUE(director().getRenderer().saveScreenshot(path));
+        Surface loaded(IMG_Load(path.c_str()));
+        EXPECT_TRUE(loaded) << IMG_GetError();
+        if (!loaded) {
+            return newSurface(kWidth, kHeight);
+        }
+        Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        EXPECT_EQ(rgba->w, kWidth);
+        EXPECT_EQ(rgba->h, kHeight);
+        return rgba;
+    }
+
+    // The colour at a window point given y up.
+    static Color4B at(SDL_Surface* s, int x, int yUp) { return getPixel(s, x, kHeight - 1 - yUp); }
+
+    std::shared_ptr<Texture2D> quadrantTexture(int w, int h) {
+        Surface pic = quadrants(w, h);
+        return director().getTextureCache().addImage(savePng(pic.get(), "quadrants.png"));
+    }
+
+    fs::path dir;
+    Scene::Ptr scene;
+};
+
+TEST_F(RenderTest, LayerColorFillsItsBoxInYUpPoints) {
+    director().setClearColor(kBlack);
+    auto lower = LayerColor::create(kRed, 32, 16);  // lower-left corner of the window
+    scene->addChild(lower);
+    auto faded = LayerColor::create(Color4B{0, 0, 255, 128}, 16, 16);
+    faded->setPosition(40, 30);
+    scene->addChild(faded);
+
+    Surface shot = frame();
+    EXPECT_TRUE(near(at(shot.get(), 2, 2), kRed));
+    EXPECT_TRUE(near(at(shot.get(), 30, 14), kRed));
+    EXPECT_TRUE(near(at(shot.get(), 33, 2), kBlack));
+    EXPECT_TRUE(near(at(shot.get(), 2, 17), kBlack));
+    EXPECT_TRUE(near(getPixel(shot.get(), 2, 2), kBlack));  // the image's top row is y up 47
+    EXPECT_TRUE(near(at(shot.get(), 48, 38), Color4B{0, 0, 128, 255}, 3));
+
+    // A window-sized layer covers everything.
+    scene->addChild(LayerColor::create(kGreen), 5);
+    Surface full = frame();
+    EXPECT_TRUE(near(at(full.get(), 0, 0), kGreen));
+    EXPECT_TRUE(near(at(full.get(), kWidth - 1, kHeight - 1), kGreen));
+}
+
+struct SpriteCase {
+    const char* name;
+    bool flipX, flipY;
+    double rotation;
+    // Colours seen at the sprite's upper-left, upper-right, lower-left, lower-right.
+    Color4B ul, ur, ll, lr;
+};
+
+TEST_F(RenderTest, SpriteShowsItsPictureUprightFlippedAndTurned) {
+    auto texture = quadrantTexture(8, 8);
+    ASSERT_TRUE(texture);
+    const std::vector<SpriteCase> cases = {
+        {"upright", false, false, 0, kRed, kGreen, kBlue, kWhite},
+        {"flip x", true, false, 0, kGreen, kRed, kWhite, kBlue},
+        {"flip y", false, true, 0, kBlue, kWhite, kRed, kGreen},
+        {"90 clockwise", false, false, 90, kBlue, kRed, kWhite, kGreen},
+        {"180", false, false, 180, kWhite, kBlue, kGreen, kRed},
+        {"-90 is anticlockwise", false, false, -90, kGreen, kWhite, kRed, kBlue},
+        {"flip x then 90 clockwise", true, false, 90, kWhite, kGreen, kBlue, kRed},
+    };
+    for (const auto& c : cases) {
+        scene->removeAllChildren();
+        auto sprite = Sprite::createWithTexture(texture);
+        EXPECT_EQ(sprite->getContentSize(), Size(8, 8));
+        sprite->setPosition(32, 24);
+        sprite->setScale(4);  // 32 x 32 points around the centre
+        sprite->setFlippedX(c.flipX);
+        sprite->setFlippedY(c.flipY);
+        sprite->setRotation(c.rotation);
+        scene->addChild(sprite);
+        Surface shot = frame();
+        EXPECT_TRUE(near(at(shot.get(), 24, 32), c.ul)) << c.name << " upper-left";
+        EXPECT_TRUE(near(at(shot.get(), 40, 32), c.ur)) << c.name << " upper-right";
+        EXPECT_TRUE(near(at(shot.get(), 24, 16), c.ll)) << c.name << " lower-left";
+        EXPECT_TRUE(near(at(shot.get(), 40, 16), c.lr)) << c.name << " lower-right";
+        EXPECT_TRUE(near(at(shot.get(), 12, 24), kBlack)) << c.name << " outside";
+    }
+}
+
+TEST_F(RenderTest, RotatedAtlasRectShowsUpright) {
+    // An 8 x 4 picture stored turned 90 degrees clockwise (4 wide, 8 tall) at (2, 1)
+    // of a larger sheet.
+    Surface picture = quadrants(8, 4);
+    Surface sheet = newSurface(16, 16);
+    SDL_FillRect(sheet.get(), nullptr, 0);
+    for (int oy = 0; oy < 4; ++oy) {
+        for (int ox = 0; ox < 8; ++ox) {
+            setPixel(sheet.get(), 2 + (4 - 1 - oy), 1 + ox, getPixel(picture.get(), ox, oy));
+        }
+    }
+    auto texture = director().getTextureCache().addImage(savePng(sheet.get(), "sheet.png"));
+    ASSERT_TRUE(texture);
+    auto sprite = Sprite::createWithTexture(texture, Rect(2, 1, 8, 4), true);
+    EXPECT_EQ(sprite->getContentSize(), Size(8, 4));
+    sprite->setPosition(32, 24);
+    sprite->setScale(6);  // 48 x 24 points
+    scene->addChild(sprite);
+    Surface shot = frame();
+    EXPECT_TRUE(near(at(shot.get(), 20, 30), kRed));
+    EXPECT_TRUE(near(at(shot.get(), 44, 30), kGreen));
+    EXPECT_TRUE(near(at(shot.get(), 20, 18), kBlue));
+    EXPECT_TRUE(near(at(shot.get(), 44, 18), kWhite));
+}
+
+TEST_F(RenderTest, TrimmedFrameSitsInItsUntrimmedBox) {
+    auto texture = quadrantTexture(8, 8);
+    ASSERT_TRUE(texture);
+    auto sprite = Sprite::createWithTexture(texture);
+    // The 8 x 8 picture is the upper-right quarter of a 16 x 16 frame.
+    sprite->setTextureRect(Rect(0, 0, 8, 8), false, Size(16, 16));
+    sprite->setFrameOffset(Vec2(4, 4));
+    sprite->setPosition(32, 24);  // the box spans x 24..40, y 16..32
+    scene->addChild(sprite);
+    EXPECT_EQ(sprite->getBoundingBox(), Rect(24, 16, 16, 16));
+    Surface shot = frame();
+    EXPECT_TRUE(near(at(shot.get(), 34, 30), kRed));
+    EXPECT_TRUE(near(at(shot.get(), 38, 26), kWhite));
+    EXPECT_TRUE(near(at(shot.get(), 28, 20), kBlack));
+
+    // Flipped, the picture moves to the mirrored quarter.
+    sprite->setFlippedX(true);
+    Surface flipped = frame();
+    EXPECT_TRUE(near(at(flipped.get(), 30, 30), kRed));
+    EXPECT_TRUE(near(at(flipped.get(), 26, 26), kWhite));
+    EXPECT_TRUE(near(at(flipped.get(), 36, 30), kBlack));
+}
+
+TEST_F(RenderTest, TintOpacityAndBatching) {
+    auto texture = quadrantTexture(8, 8);
+    ASSERT_TRUE(texture);
+    auto sheet = Sprite::createWithTexture(texture, Rect(4, 4, 4, 4));  // the white quadrant
+    sheet->setPosition(12, 24);
+    sheet->setScale(4);
+    sheet->setColor(Color3B{255, 0, 0});
+    auto faded = Sprite::createWithTexture(texture, Rect(4, 4, 4, 4));
+    faded->setPosition(40, 24);
+    faded->setScale(4);
+    faded->setOpacity(128);
+    scene->addChild(sheet);
+    scene->addChild(faded);
+
+    Surface shot = frame();
+    EXPECT_TRUE(near(at(shot.get(), 12, 24), kRed));
+    EXPECT_TRUE(near(at(shot.get(), 40, 24), Color4B{128, 128, 128, 255}, 3));
+    // Two quads of one texture make one draw call; a fill between them breaks the batch.
+    EXPECT_EQ(director().getRenderer().drawCallsLastFrame(), 1);
+    auto fill = LayerColor::create(kBlue, 4, 4);
+    fill->setPosition(60, 0);
+    scene->addChild(fill, 0);
+    scene->reorderChild(faded, 1);
+    frame();
+    EXPECT_EQ(director().getRenderer().drawCallsLastFrame(), 3);
+
+    // Additive sprites are their own batch too.
+    faded->setBlendAdditive(true);
+    scene->reorderChild(fill, -1);
+    frame();
+    EXPECT_EQ(director().getRenderer().drawCallsLastFrame(), 3);
+}
+
+TEST_F(RenderTest, BadPicturesGiveEmptySprites) {
+    TextureCache& cache = director().getTextureCache();
+    auto write = [this](const std::string& name, const std::string& bytes) {
+        std::string path = (dir / name).string();
+        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "wb");
+        SDL_RWwrite(rw, bytes.data(), 1, bytes.size());
+        SDL_RWclose(rw);
+        return path;
+    };
+    // A PNG header declaring 100000 x 100000 pixels: refused before decoding.
+    static const char kHuge[] =
+        "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0\0\0\0\0";
+    const std::string huge(kHuge, sizeof(kHuge) - 1);
+    const std::vector<std::string> bad = {
+        (dir / "missing.png").string(),
+        write("garbage.png", "definitely not a picture"),
+        write("truncated.png", std::string("\x89PNG\r\n\x1a\n\0\0", 10)),
+        write("huge.png", huge),
+    };
+    for (const auto& path : bad) {
+        EXPECT_EQ(cache.addImage(path), nullptr) << path;
+        EXPECT_EQ(cache.addImage(path), nullptr) << path << " (second time)";
+        auto sprite = Sprite::create(path);
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->getTexture(), nullptr);
+        scene->addChild(sprite);
+    }
+    frame();  // empty sprites draw nothing
+    EXPECT_EQ(director().getRenderer().drawCallsLastFrame(), 0);
+}
+
+TEST_F(RenderTest, TexturesOutliveTheRenderer) {
+    auto texture = quadrantTexture(8, 8);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(director().getTextureCache().addImage((dir / "quadrants.png").string()), texture);
+    auto sprite = Sprite::createWithTexture(texture);
+    scene->addChild(sprite);
+    frame();
+    scene->removeAllChildren();
+    scene.reset();
+    Director::purge();
+    // The renderer took its SDL texture along; the wrapper stays harmless.
+    EXPECT_EQ(texture->sdl(), nullptr);
+    EXPECT_EQ(texture->pixelsWide(), 8);
+    sprite.reset();
+    texture.reset();
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,125 @@
+#include "SpriteAtlas.h"
+
+#include "AtlasFrame.h"
+#include "AtlasPacker.h"
+#include "FrameListWriter.h"
+#include "PlistWriter.h"
+#include "Trim.h"
+
+#include <cstring>
+#include <fstream>
+#include <set>
+
+namespace picgen {
+
+SurfacePtr renderFrame(const FrameSpec& spec, std::string& error) {
+    if (spec.width <= 0 || spec.height <= 0 || !spec.draw) {
+        error = spec.name + ": no size or no drawing";
+        return nullptr;
+    }
+    SurfacePtr surface = makeImage(spec.width, spec.height);
+    {
+        ContextPtr cr = makeContext(surface.get());
+        spec.draw(cr.get(), spec.width, spec.height);
+        if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
+            error = spec.name + ": " + cairo_status_to_string(cairo_status(cr.get()));
+            return nullptr;
+        }
+    }
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+bool writePng(cairo_surface_t* surface, const std::filesystem::path& file, std::string& error) {
+    const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
+    if (status != CAIRO_STATUS_SUCCESS) {
+        error = file.string() + ": " + cairo_status_to_string(status);
+        return false;
+    }
+    return true;
+}
+
+bool writeText(const std::string& text, const std::filesystem::path& file, std::string& error) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out) {
+        error = file.string() + ": cannot write";
+        return false;
+    }
+    return true;
+}
+
+bool buildAtlas(const AtlasSpec& spec, const std::filesystem::path& dir, std::string& error) {
+    std::set<std::string> names;
+    std::vector<SurfacePtr> pictures;
+    std::vector<AtlasFrame> frames;
+    std::vector<PackSize> sizes;
+    for (const FrameSpec& f : spec.frames) {
+        if (!names.insert(f.name).second) {
+            error = spec.baseName + ": frame " + f.name + " listed twice";
+            return false;
+        }
+        SurfacePtr s = renderFrame(f, error);
+        if (!s) {
+            error = spec.baseName + ": " + error;
+            return false;
+        }
+        TrimRect keep{0, 0, f.width, f.height};
+        if (spec.trim) {
+            keep = opaqueBounds(cairo_image_surface_get_data(s.get()), f.width, f.height,
+                                cairo_image_surface_get_stride(s.get()));
+        }
+        AtlasFrame frame;
+        frame.name = f.name;
+        frame.sourceWidth = f.width;
+        frame.sourceHeight = f.height;
+        frame.trimX = keep.x;
+        frame.trimY = keep.y;
+        frame.frame.w = keep.w;
+        frame.frame.h = keep.h;
+        frames.push_back(frame);
+        sizes.push_back({keep.w, keep.h});
+        pictures.push_back(std::move(s));
+    }
+
+    const PackResult packed = packRects(sizes);
+    if (!packed.ok) {
+        error = spec.baseName + ": " + packed.error;
+        return false;
+    }
+
+    // Copy the kept pixels straight into the page: no resampling, exact bytes.
+    SurfacePtr page = makeImage(packed.pageWidth, packed.pageHeight);
+    cairo_surface_flush(page.get());
+    unsigned char* dst = cairo_image_surface_get_data(page.get());
+    const int dstStride = cairo_image_surface_get_stride(page.get());
+    std::memset(dst, 0, static_cast<size_t>(dstStride) * static_cast<size_t>(packed.pageHeight));
+    for (size_t i = 0; i < frames.size(); ++i) {
+        AtlasFrame& f = frames[i];
+        f.frame.x = packed.rects[i].x;
+        f.frame.y = packed.rects[i].y;
+        const unsigned char* src = cairo_image_surface_get_data(pictures[i].get());
+        const int srcStride = cairo_image_surface_get_stride(pictures[i].get());
+        for (int y = 0; y < f.frame.h; ++y) {
+            std::memcpy(dst + static_cast<long>(f.frame.y + y) * dstStride + f.frame.x * 4,
+                        src + static_cast<long>(f.trimY + y) * srcStride + f.trimX * 4,
+                        static_cast<size_t>(f.frame.w) * 4);
+        }
+    }
+    cairo_surface_mark_dirty(page.get());
+
+    const std::string png = spec.baseName + ".png";
+    if (!writePng(page.get(), dir / png, error))
+        return false;
+    if (!writeText(writePlist(frames, png, packed.pageWidth, packed.pageHeight),
+                   dir / (spec.baseName + ".plist"), error))
+        return false;
+    if (spec.writeFrameList &&
+        !writeText(writeFrameList(frames, png, packed.pageWidth, packed.pageHeight),
+                   dir / (spec.baseName + ".json"), error))
+        return false;
+    return true;
+}
+
+}  // namespace picgen

@@ -1,0 +1,107 @@
+#include "ArtTables.h"
+
+#include "IconArt.h"
+#include "UiArt.h"
+
+#include <string>
+
+namespace picgen {
+
+namespace {
+
+FrameSpec panel(const std::string& name, int w, int h) {
+    return {name, w, h, [](cairo_t* cr, int pw, int ph) { art::drawPanel(cr, pw, ph); }};
+}
+
+FrameSpec pill(const std::string& name, const Rgb& color, bool pressed) {
+    return {name, 300, 120, [color, pressed](cairo_t* cr, int w, int h) {
+                art::drawPillButton(cr, w, h, color, pressed);
+            }};
+}
+
+FrameSpec iconButton(const std::string& name, const Rgb& color, art::ButtonMark mark,
+                     bool pressed = false) {
+    return {name, 112, 112, [color, mark, pressed](cairo_t* cr, int w, int) {
+                art::drawIconButton(cr, w, color, mark, pressed);
+            }};
+}
+
+FrameSpec icon(const std::string& name, int size, void (*draw)(cairo_t*, double)) {
+    return {name, size, size, [draw](cairo_t* cr, int w, int) { draw(cr, w); }};
+}
+
+FrameSpec dot(const std::string& name, int size, double hardness) {
+    return {name, size, size,
+            [hardness](cairo_t* cr, int w, int) { art::drawSoftDot(cr, w, hardness); }};
+}
+
+struct ButtonColor {
+    const char* name;
+    Rgb color;
+};
+const ButtonColor kButtonColors[] = {
+    {"green", palette::kGreen},
+    {"blue", palette::kBlue},
+    {"orange", palette::kOrange},
+    {"red", palette::kRed},
+};
+
+}  // namespace
+
+AtlasSpec ui1Atlas() {
+    AtlasSpec spec;
+    spec.baseName = "UI1";
+    spec.frames = {
+        {"white.png", 16, 16, [](cairo_t* cr, int w, int h) { art::drawWhite(cr, w, h); }},
+        panel("panel_small.png", 360, 280),
+        panel("panel_medium.png", 600, 460),
+        panel("panel_large.png", 840, 680),
+        {"ribbon.png", 560, 130,
+         [](cairo_t* cr, int w, int h) { art::drawRibbon(cr, w, h, palette::kRed); }},
+        {"progress_frame.png", 520, 56,
+         [](cairo_t* cr, int w, int h) { art::drawProgressFrame(cr, w, h); }},
+        {"progress_fill.png", 496, 34,
+         [](cairo_t* cr, int w, int h) { art::drawProgressFill(cr, w, h, palette::kGreen); }},
+        dot("auxiliary.png", 48, 0.45),
+    };
+    for (const ButtonColor& b : kButtonColors) {
+        const std::string base = std::string("btn_") + b.name;
+        spec.frames.push_back(pill(base + ".png", b.color, false));
+        spec.frames.push_back(pill(base + "_pressed.png", b.color, true));
+    }
+    spec.frames.push_back(iconButton("btn_close.png", palette::kRed, art::ButtonMark::Close));
+    spec.frames.push_back(
+        iconButton("btn_close_pressed.png", palette::kRed, art::ButtonMark::Close, true));
+    return spec;
+}
+
+AtlasSpec ui2Atlas() {
+    AtlasSpec spec;
+    spec.baseName = "UI2";
+    spec.frames = {
+        {"star_empty.png", 104, 104, [](cairo_t* cr, int w, int) { art::drawStar(cr, w, false); }},
+        {"star_full.png", 104, 104, [](cairo_t* cr, int w, int) { art::drawStar(cr, w, true); }},
+        icon("coin.png", 88, art::drawCoin),
+        icon("heart.png", 88, art::drawHeart),
+        icon("lock.png", 88, art::drawLock),
+        {"arrow.png", 88, 88,
+         [](cairo_t* cr, int w, int) { art::drawArrow(cr, w, palette::kGreen); }},
+        iconButton("btn_pause.png", palette::kBlue, art::ButtonMark::Pause),
+        iconButton("btn_music_on.png", palette::kBlue, art::ButtonMark::MusicOn),
+        iconButton("btn_music_off.png", palette::kGrey, art::ButtonMark::MusicOff),
+        iconButton("btn_sound_on.png", palette::kBlue, art::ButtonMark::SoundOn),
+        iconButton("btn_sound_off.png", palette::kGrey, art::ButtonMark::SoundOff),
+        dot("glow.png", 128, 0.0),
+        dot("particle.png", 32, 0.2),
+    };
+    return spec;
+}
+
+std::vector<FrameSpec> standalonePictures() {
+    return {
+        {"white.png", 16, 16, [](cairo_t* cr, int w, int h) { art::drawWhite(cr, w, h); }},
+        dot("auxiliary.png", 48, 0.45),
+    };
+}
+
+}  // namespace picgen

@@ -1,0 +1,40 @@
+// Draws the game's pictures and atlases into the data root's picture folder.
+// Usage: hexpop_picgen <output-dir>
+
+#include "ArtTables.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output-dir>\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path dir = argv[1];
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        std::fprintf(stderr, "picgen: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
+        return 1;
+    }
+
+    std::string error;
+    for (const picgen::FrameSpec& picture : picgen::standalonePictures()) {
+        picgen::SurfacePtr s = picgen::renderFrame(picture, error);
+        if (!s || !picgen::writePng(s.get(), dir / picture.name, error)) {
+            std::fprintf(stderr, "picgen: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    for (const picgen::AtlasSpec& atlas :
+         {picgen::ui1Atlas(), picgen::ui2Atlas(), picgen::bubbleAtlas()}) {
+        if (!picgen::buildAtlas(atlas, dir, error)) {
+            std::fprintf(stderr, "picgen: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
