@@ -91,14 +91,14 @@ class FontgenBake : public ::testing::TestWithParam<FontCase> {};
 // overlap, and nothing visible lies outside them.
 TEST_P(FontgenBake, CharLinesMatchThePage) {
     const FontCase& c = GetParam();
-    fontgen::FontSpec spec;
-    spec.name = c.label;
-    spec.ttfFile = kDejaVu + c.ttf;
-    spec.size = c.size;
-    spec.outline = c.outline;
+    fontgen::FontDef def;
+    def.name = c.label;
+    def.ttfFile = kDejaVu + c.ttf;
+    def.size = c.size;
+    def.outline = c.outline;
     fontgen::BakedFont baked;
     std::string error;
-    ASSERT_TRUE(fontgen::bakeFont(spec, baked, error)) << error;
+    ASSERT_TRUE(fontgen::bakeFont(def, baked, error)) << error;
 
     const ParsedFnt fnt = parse(fontgen::writeFnt(baked.fnt));
     EXPECT_EQ(fnt.page.at("file"), std::string(c.label) + ".png");
@@ -157,21 +157,21 @@ INSTANTIATE_TEST_SUITE_P(Fonts, FontgenBake,
                          });
 
 TEST(FontgenBakeFaces, GlyphsAreWhiteAndTheOutlineIsDark) {
-    fontgen::FontSpec spec;
-    spec.name = "o";
-    spec.ttfFile = kDejaVu + "DejaVuSans-Bold.ttf";
-    spec.size = 40;
-    spec.outline = 4;
-    spec.first = spec.last = 'O';
+    fontgen::FontDef def;
+    def.name = "o";
+    def.ttfFile = kDejaVu + "DejaVuSans-Bold.ttf";
+    def.size = 40;
+    def.outline = 4;
+    def.first = def.last = 'O';
     fontgen::BakedFont baked;
     std::string error;
-    ASSERT_TRUE(fontgen::bakeFont(spec, baked, error)) << error;
+    ASSERT_TRUE(fontgen::bakeFont(def, baked, error)) << error;
     ASSERT_EQ(baked.fnt.chars.size(), 1u);
     const fontgen::FntChar& o = baked.fnt.chars[0];
     // Through the middle row: dark outline at the rims, white face inside.
     const int y = o.y + o.height / 2;
     auto px = [&](int x) { return baked.pixels[static_cast<size_t>(y * baked.width + x)]; };
-    EXPECT_EQ(px(o.x + 1) & 0xffffff, spec.outlineColor);
+    EXPECT_EQ(px(o.x + 1) & 0xffffff, def.outlineColor);
     int white = 0;
     for (int x = o.x; x < o.x + o.width; ++x)
         if (px(x) == 0xffffffffu)
@@ -184,14 +184,14 @@ TEST(FontgenBakeFaces, GlyphsAreWhiteAndTheOutlineIsDark) {
 TEST(FontgenBakeFaces, OffsetsFollowTheFontMetrics) {
     const std::string file = kDejaVu + "DejaVuSans-Bold.ttf";
     auto bake = [&](int outline) {
-        fontgen::FontSpec spec;
-        spec.name = "m";
-        spec.ttfFile = file;
-        spec.size = 40;
-        spec.outline = outline;
+        fontgen::FontDef def;
+        def.name = "m";
+        def.ttfFile = file;
+        def.size = 40;
+        def.outline = outline;
         fontgen::BakedFont baked;
         std::string error;
-        EXPECT_TRUE(fontgen::bakeFont(spec, baked, error)) << error;
+        EXPECT_TRUE(fontgen::bakeFont(def, baked, error)) << error;
         std::map<std::uint32_t, fontgen::FntChar> byId;
         for (const auto& c : baked.fnt.chars)
             byId[c.id] = c;
@@ -224,13 +224,13 @@ TEST(FontgenBakeFaces, OffsetsFollowTheFontMetrics) {
 }
 
 TEST(FontgenBakeFaces, MissingFontIsAnErrorNotACrash) {
-    fontgen::FontSpec spec;
-    spec.name = "missing";
-    spec.ttfFile = kDejaVu + "NoSuchFont.ttf";
-    spec.size = 20;
+    fontgen::FontDef def;
+    def.name = "missing";
+    def.ttfFile = kDejaVu + "NoSuchFont.ttf";
+    def.size = 20;
     fontgen::BakedFont baked;
     std::string error;
-    EXPECT_FALSE(fontgen::bakeFont(spec, baked, error));
+    EXPECT_FALSE(fontgen::bakeFont(def, baked, error));
     EXPECT_FALSE(error.empty());
 }
 

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PackCase{"single", {{128, 128}}},
                       PackCase{"bubbles", std::vector<PackSize>(20, PackSize{128, 128})},
                       PackCase{"glyphs", randomSizes(1, 95, 1, 60)},
-                      PackCase{"uiPieces", randomSizes(2, 40, 16, 400)},
+                      PackCase{"uiElements", randomSizes(2, 40, 16, 400)},
                       PackCase{"strips", {{2000, 3}, {3, 2000}, {1000, 5}, {5, 1000}, {1, 1}}},
                       PackCase{"fullPage", {{2048, 2048}}},
                       PackCase{"manyTiny", std::vector<PackSize>(500, PackSize{1, 1})}),

@@ -16,7 +16,7 @@
 
 namespace fontgen {
 
-struct FontSpec {
+struct FontDef {
     std::string name;                       // base name of the written files, e.g. "number_60"
     std::string ttfFile;                    // TrueType file to render
     int size = 0;                           // pixel size
@@ -75,30 +75,30 @@ inline std::uint32_t over(std::uint32_t top, std::uint32_t bottom) {
 
 }  // namespace detail
 
-inline bool bakeFont(const FontSpec& spec, BakedFont& out, std::string& error) {
+inline bool bakeFont(const FontDef& def, BakedFont& out, std::string& error) {
     TtfLibrary ttf;
     if (!ttf.ok()) {
         error = std::string("SDL_ttf: ") + TTF_GetError();
         return false;
     }
-    FontPtr font(TTF_OpenFont(spec.ttfFile.c_str(), spec.size));
+    FontPtr font(TTF_OpenFont(def.ttfFile.c_str(), def.size));
     if (!font) {
-        error = spec.ttfFile + ": " + TTF_GetError();
+        error = def.ttfFile + ": " + TTF_GetError();
         return false;
     }
-    const int o = std::max(0, spec.outline);
+    const int o = std::max(0, def.outline);
     // A second handle renders the outlines, so neither handle's glyph cache is
     // flushed by switching the outline back and forth.
     FontPtr outlined;
     if (o > 0) {
-        outlined.reset(TTF_OpenFont(spec.ttfFile.c_str(), spec.size));
+        outlined.reset(TTF_OpenFont(def.ttfFile.c_str(), def.size));
         if (!outlined) {
-            error = spec.ttfFile + ": " + TTF_GetError();
+            error = def.ttfFile + ": " + TTF_GetError();
             return false;
         }
         TTF_SetFontOutline(outlined.get(), o);
     }
-    const std::uint32_t rgb = spec.outlineColor & 0xffffff;
+    const std::uint32_t rgb = def.outlineColor & 0xffffff;
     const SDL_Color white{255, 255, 255, 255};
     const SDL_Color dark{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>((rgb >> 8) & 0xff),
                          static_cast<Uint8>(rgb & 0xff), 255};
@@ -107,16 +107,16 @@ inline bool bakeFont(const FontSpec& spec, BakedFont& out, std::string& error) {
     fnt = FntFont{};
     const char* family = TTF_FontFaceFamilyName(font.get());
     const char* style = TTF_FontFaceStyleName(font.get());
-    fnt.face = family ? family : spec.name;
+    fnt.face = family ? family : def.name;
     fnt.bold = style && std::string(style).find("Bold") != std::string::npos;
-    fnt.size = spec.size;
+    fnt.size = def.size;
     fnt.outline = o;
     fnt.lineHeight = TTF_FontLineSkip(font.get());
     fnt.base = TTF_FontAscent(font.get());
-    fnt.pageFile = spec.name + ".png";
+    fnt.pageFile = def.name + ".png";
 
     std::vector<detail::GlyphCell> cells;
-    for (std::uint32_t ch = spec.first; ch <= spec.last; ++ch) {
+    for (std::uint32_t ch = def.first; ch <= def.last; ++ch) {
         if (!TTF_GlyphIsProvided32(font.get(), ch))
             continue;
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
@@ -128,15 +128,14 @@ inline bool bakeFont(const FontSpec& spec, BakedFont& out, std::string& error) {
             edge = detail::renderArgb(outlined.get(), ch, dark);
         if (!face || (o > 0 && !edge)) {
             error =
-                spec.name + ": cannot render glyph " + std::to_string(ch) + ": " + TTF_GetError();
+                def.name + ": cannot render glyph " + std::to_string(ch) + ": " + TTF_GetError();
             return false;
         }
         // SDL_ttf draws the outlined glyph `o` pixels further right and down,
         // on a canvas larger by 2 * o; the plain face goes at (o, o) on it.
         const int cw = face->w + 2 * o, chh = face->h + 2 * o;
         if (edge && (edge->w != cw || edge->h != chh)) {
-            error =
-                spec.name + ": outlined glyph " + std::to_string(ch) + " has an unexpected size";
+            error = def.name + ": outlined glyph " + std::to_string(ch) + " has an unexpected size";
             return false;
         }
         std::vector<std::uint32_t> canvas(static_cast<size_t>(cw) * static_cast<size_t>(chh), 0);
@@ -203,7 +202,7 @@ inline bool bakeFont(const FontSpec& spec, BakedFont& out, std::string& error) {
     options.padding = fnt.spacing;
     const picgen::PackResult packed = picgen::packRects(sizes, options);
     if (!packed.ok) {
-        error = spec.name + ": " + packed.error;
+        error = def.name + ": " + packed.error;
         return false;
     }
     out.width = fnt.scaleW = packed.pageWidth;

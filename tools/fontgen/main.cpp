@@ -52,20 +52,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const FontRow& row : kFonts) {
-        fontgen::FontSpec spec;
-        spec.name = row.name;
-        spec.ttfFile = (ttfDir / row.ttf).string();
-        spec.size = row.size;
-        spec.outline = row.outline;
+        fontgen::FontDef def;
+        def.name = row.name;
+        def.ttfFile = (ttfDir / row.ttf).string();
+        def.size = row.size;
+        def.outline = row.outline;
         fontgen::BakedFont baked;
         std::string error;
-        if (!fontgen::bakeFont(spec, baked, error) ||
+        if (!fontgen::bakeFont(def, baked, error) ||
             !fontgen::writePagePng(baked.pixels, baked.width, baked.height,
                                    outDir / baked.fnt.pageFile, error)) {
             std::fprintf(stderr, "fontgen: %s\n", error.c_str());
             return 1;
         }
-        const std::filesystem::path fntFile = outDir / (spec.name + ".fnt");
+        const std::filesystem::path fntFile = outDir / (def.name + ".fnt");
         if (!writeText(fontgen::writeFnt(baked.fnt), fntFile)) {
             std::fprintf(stderr, "fontgen: cannot write %s\n", fntFile.c_str());
             return 1;

@@ -9,11 +9,11 @@ namespace picgen {
 // The game's pictures as data: each table lists frame name, canvas size and
 // drawing. Add a row to add a picture.
 
-AtlasSpec ui1Atlas();     // panels, buttons, progress bar, white and dot
-AtlasSpec ui2Atlas();     // icons, round buttons, glow and particle
-AtlasSpec bubbleAtlas();  // every bubble picture, also described in bubbles.json
+AtlasDef ui1Atlas();     // panels, buttons, progress bar, white and dot
+AtlasDef ui2Atlas();     // icons, round buttons, glow and particle
+AtlasDef bubbleAtlas();  // every bubble picture, also described in bubbles.json
 
 // Pictures written as files of their own.
-std::vector<FrameSpec> standalonePictures();
+std::vector<FrameDef> standalonePictures();
 
 }  // namespace picgen

@@ -31,40 +31,40 @@ std::string codeName(long long code) {
     return std::to_string(code) + ".png";
 }
 
-FrameSpec bubble(long long code, const art::BubbleStyle& style) {
+FrameDef bubble(long long code, const art::BubbleStyle& style) {
     return {codeName(code), kBubbleSize, kBubbleSize,
             [style](cairo_t* cr, int w, int) { art::drawBubble(cr, w, style); }};
 }
 
-FrameSpec square(const std::string& name, void (*draw)(cairo_t*, double)) {
+FrameDef square(const std::string& name, void (*draw)(cairo_t*, double)) {
     return {name, kBubbleSize, kBubbleSize, [draw](cairo_t* cr, int w, int) { draw(cr, w); }};
 }
 
-FrameSpec mark(const std::string& name, const std::string& text, const Rgb& color) {
+FrameDef mark(const std::string& name, const std::string& text, const Rgb& color) {
     return {name, 112, 80,
             [text, color](cairo_t* cr, int w, int h) { art::drawTextMark(cr, w, h, text, color); }};
 }
 
 }  // namespace
 
-AtlasSpec bubbleAtlas() {
-    AtlasSpec spec;
-    spec.baseName = "bubbles";
+AtlasDef bubbleAtlas() {
+    AtlasDef def;
+    def.baseName = "bubbles";
     // The board reads only frame and untrimmed size, so bubbles stay untrimmed.
-    spec.trim = false;
-    spec.writeFrameList = true;
+    def.trim = false;
+    def.writeFrameList = true;
     for (const BubbleColor& c : kColors) {
         const long long plain = c.number * 10000000LL;
-        spec.frames.push_back(bubble(plain, {c.base, c.symbol, art::Twin::Plain}));
-        spec.frames.push_back(bubble(plain + 1000000, {c.base, c.symbol, art::Twin::Poisonous}));
-        spec.frames.push_back(bubble(plain + 100000, {c.base, c.symbol, art::Twin::Curing}));
+        def.frames.push_back(bubble(plain, {c.base, c.symbol, art::Twin::Plain}));
+        def.frames.push_back(bubble(plain + 1000000, {c.base, c.symbol, art::Twin::Poisonous}));
+        def.frames.push_back(bubble(plain + 100000, {c.base, c.symbol, art::Twin::Curing}));
     }
-    spec.frames.push_back(square("9.png", art::drawRainbowBubble));
-    spec.frames.push_back(square("200.png", art::drawCoveredCell));
-    spec.frames.push_back(square("500000000.png", art::drawSkillBubble));
-    spec.frames.push_back(mark("-3.png", "-3", Rgb::hex(0x9b3cc8)));
-    spec.frames.push_back(mark("+3.png", "+3", Rgb::hex(0x3cb83a)));
-    return spec;
+    def.frames.push_back(square("9.png", art::drawRainbowBubble));
+    def.frames.push_back(square("200.png", art::drawCoveredCell));
+    def.frames.push_back(square("500000000.png", art::drawSkillBubble));
+    def.frames.push_back(mark("-3.png", "-3", Rgb::hex(0x9b3cc8)));
+    def.frames.push_back(mark("+3.png", "+3", Rgb::hex(0x3cb83a)));
+    return def;
 }
 
 }  // namespace picgen

@@ -51,7 +51,7 @@ inline Rgb hue(double h) {
     return {1, 0, x};
 }
 
-// The warm palette every piece of art draws from.
+// The warm palette all the art draws from.
 namespace palette {
 inline constexpr Rgb kCream = Rgb::hex(0xfff4df);
 inline constexpr Rgb kPanelTop = Rgb::hex(0xffe9c4);

@@ -12,17 +12,17 @@
 
 namespace picgen {
 
-SurfacePtr renderFrame(const FrameSpec& spec, std::string& error) {
-    if (spec.width <= 0 || spec.height <= 0 || !spec.draw) {
-        error = spec.name + ": no size or no drawing";
+SurfacePtr renderFrame(const FrameDef& def, std::string& error) {
+    if (def.width <= 0 || def.height <= 0 || !def.draw) {
+        error = def.name + ": no size or no drawing";
         return nullptr;
     }
-    SurfacePtr surface = makeImage(spec.width, spec.height);
+    SurfacePtr surface = makeImage(def.width, def.height);
     {
         ContextPtr cr = makeContext(surface.get());
-        spec.draw(cr.get(), spec.width, spec.height);
+        def.draw(cr.get(), def.width, def.height);
         if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
-            error = spec.name + ": " + cairo_status_to_string(cairo_status(cr.get()));
+            error = def.name + ": " + cairo_status_to_string(cairo_status(cr.get()));
             return nullptr;
         }
     }
@@ -50,23 +50,23 @@ bool writeText(const std::string& text, const std::filesystem::path& file, std::
     return true;
 }
 
-bool buildAtlas(const AtlasSpec& spec, const std::filesystem::path& dir, std::string& error) {
+bool buildAtlas(const AtlasDef& def, const std::filesystem::path& dir, std::string& error) {
     std::set<std::string> names;
     std::vector<SurfacePtr> pictures;
     std::vector<AtlasFrame> frames;
     std::vector<PackSize> sizes;
-    for (const FrameSpec& f : spec.frames) {
+    for (const FrameDef& f : def.frames) {
         if (!names.insert(f.name).second) {
-            error = spec.baseName + ": frame " + f.name + " listed twice";
+            error = def.baseName + ": frame " + f.name + " listed twice";
             return false;
         }
         SurfacePtr s = renderFrame(f, error);
         if (!s) {
-            error = spec.baseName + ": " + error;
+            error = def.baseName + ": " + error;
             return false;
         }
         TrimRect keep{0, 0, f.width, f.height};
-        if (spec.trim) {
+        if (def.trim) {
             keep = opaqueBounds(cairo_image_surface_get_data(s.get()), f.width, f.height,
                                 cairo_image_surface_get_stride(s.get()));
         }
@@ -85,7 +85,7 @@ bool buildAtlas(const AtlasSpec& spec, const std::filesystem::path& dir, std::st
 
     const PackResult packed = packRects(sizes);
     if (!packed.ok) {
-        error = spec.baseName + ": " + packed.error;
+        error = def.baseName + ": " + packed.error;
         return false;
     }
 
@@ -109,15 +109,15 @@ bool buildAtlas(const AtlasSpec& spec, const std::filesystem::path& dir, std::st
     }
     cairo_surface_mark_dirty(page.get());
 
-    const std::string png = spec.baseName + ".png";
+    const std::string png = def.baseName + ".png";
     if (!writePng(page.get(), dir / png, error))
         return false;
     if (!writeText(writePlist(frames, png, packed.pageWidth, packed.pageHeight),
-                   dir / (spec.baseName + ".plist"), error))
+                   dir / (def.baseName + ".plist"), error))
         return false;
-    if (spec.writeFrameList &&
+    if (def.writeFrameList &&
         !writeText(writeFrameList(frames, png, packed.pageWidth, packed.pageHeight),
-                   dir / (spec.baseName + ".json"), error))
+                   dir / (def.baseName + ".json"), error))
         return false;
     return true;
 }

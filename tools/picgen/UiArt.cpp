@@ -67,21 +67,37 @@ void drawPanel(cairo_t* cr, double w, double h) {
 }
 
 void drawRibbon(cairo_t* cr, double w, double h, const Rgb& color) {
-    const double m = h * 0.08;
-    const double tail = w * 0.12;
+    const double m = h * 0.06;
+    const double tail = w * 0.14;
+    const double bodyTop = m, bodyBottom = h * 0.74;
     auto body = [&](cairo_t* c) {
-        shapes::roundedRect(c, tail * 0.6, m, w - tail * 1.2, h - 3 * m, h * 0.18);
+        shapes::roundedRect(c, tail, bodyTop, w - 2 * tail, bodyBottom - bodyTop, h * 0.16);
     };
+    // The ends hang lower than the banner and end in a notch.
+    const double tailTop = h * 0.26, tailBottom = h - 2 * m;
     auto tails = [&](cairo_t* c) {
         for (int side = 0; side < 2; ++side) {
             const double s = side == 0 ? 1 : -1;
-            const double x0 = side == 0 ? m : w - m;
+            const double edge = side == 0 ? m : w - m;
             cairo_new_sub_path(c);
-            cairo_move_to(c, x0, h * 0.3);
-            cairo_line_to(c, x0 + s * tail * 1.3, h * 0.3);
-            cairo_line_to(c, x0 + s * tail * 1.3, h - 2 * m);
-            cairo_line_to(c, x0, h - 2 * m);
-            cairo_line_to(c, x0 + s * tail * 0.45, (h * 0.3 + h - 2 * m) / 2);
+            cairo_move_to(c, edge, tailTop);
+            cairo_line_to(c, edge + s * tail * 1.6, tailTop);
+            cairo_line_to(c, edge + s * tail * 1.6, tailBottom);
+            cairo_line_to(c, edge, tailBottom);
+            cairo_line_to(c, edge + s * tail * 0.4, (tailTop + tailBottom) / 2);
+            cairo_close_path(c);
+        }
+    };
+    // Folds where the banner turns back into its ends.
+    auto folds = [&](cairo_t* c) {
+        for (int side = 0; side < 2; ++side) {
+            const double s = side == 0 ? 1 : -1;
+            const double x = side == 0 ? tail : w - tail;
+            cairo_new_sub_path(c);
+            cairo_move_to(c, x, bodyBottom - h * 0.2);
+            cairo_line_to(c, x + s * tail * 0.6, bodyBottom - h * 0.05);
+            cairo_line_to(c, x + s * tail * 0.6, tailBottom);
+            cairo_line_to(c, x, bodyBottom);
             cairo_close_path(c);
         }
     };
@@ -91,20 +107,35 @@ void drawRibbon(cairo_t* cr, double w, double h, const Rgb& color) {
             body(c);
             tails(c);
         },
-        0, m * 0.8, m * 1.2, palette::kShadow, 0.45);
+        0, m, m * 1.4, palette::kShadow, 0.45);
     tails(cr);
-    setSource(cr, darken(color, 0.3));
+    verticalGradient(cr, tailTop, tailBottom, darken(color, 0.15), darken(color, 0.35));
     cairo_fill_preserve(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, 3);
     setSource(cr, darken(color, 0.55));
     cairo_stroke(cr);
+    folds(cr);
+    setSource(cr, darken(color, 0.6));
+    cairo_fill(cr);
     body(cr);
-    verticalGradient(cr, m, h - 2 * m, lighten(color, 0.25), darken(color, 0.12));
+    verticalGradient(cr, bodyTop, bodyBottom, lighten(color, 0.25), darken(color, 0.1));
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 4);
     setSource(cr, darken(color, 0.5));
     cairo_stroke(cr);
-    effects::gloss(cr, w / 2, m + h * 0.2, w * 0.36, h * 0.14, 0, 0.45);
+    // Stitching along the banner's edges.
+    const double dash[] = {h * 0.08, h * 0.06};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_line_width(cr, 2);
+    for (double y : {bodyTop + h * 0.1, bodyBottom - h * 0.1}) {
+        cairo_move_to(cr, tail + h * 0.16, y);
+        cairo_line_to(cr, w - tail - h * 0.16, y);
+    }
+    setSource(cr, lighten(color, 0.5), 0.6);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    effects::gloss(cr, w / 2, bodyTop + h * 0.2, w * 0.3, h * 0.12, 0, 0.4);
 }
 
 void drawPillButton(cairo_t* cr, double w, double h, const Rgb& color, bool pressed) {

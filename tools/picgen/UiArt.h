@@ -8,7 +8,7 @@
 
 namespace picgen::art {
 
-// Generic interface pieces. Each draws into a canvas of w x h pixels and
+// Generic interface elements. Each draws into a canvas of w x h pixels and
 // leaves a margin for its own shadow where it has one.
 
 // A rounded panel: warm gradient, thick border, lighter inset and drop shadow.

@@ -9,28 +9,28 @@ namespace picgen {
 
 namespace {
 
-FrameSpec panel(const std::string& name, int w, int h) {
+FrameDef panel(const std::string& name, int w, int h) {
     return {name, w, h, [](cairo_t* cr, int pw, int ph) { art::drawPanel(cr, pw, ph); }};
 }
 
-FrameSpec pill(const std::string& name, const Rgb& color, bool pressed) {
+FrameDef pill(const std::string& name, const Rgb& color, bool pressed) {
     return {name, 300, 120, [color, pressed](cairo_t* cr, int w, int h) {
                 art::drawPillButton(cr, w, h, color, pressed);
             }};
 }
 
-FrameSpec iconButton(const std::string& name, const Rgb& color, art::ButtonMark mark,
-                     bool pressed = false) {
+FrameDef iconButton(const std::string& name, const Rgb& color, art::ButtonMark mark,
+                    bool pressed = false) {
     return {name, 112, 112, [color, mark, pressed](cairo_t* cr, int w, int) {
                 art::drawIconButton(cr, w, color, mark, pressed);
             }};
 }
 
-FrameSpec icon(const std::string& name, int size, void (*draw)(cairo_t*, double)) {
+FrameDef icon(const std::string& name, int size, void (*draw)(cairo_t*, double)) {
     return {name, size, size, [draw](cairo_t* cr, int w, int) { draw(cr, w); }};
 }
 
-FrameSpec dot(const std::string& name, int size, double hardness) {
+FrameDef dot(const std::string& name, int size, double hardness) {
     return {name, size, size,
             [hardness](cairo_t* cr, int w, int) { art::drawSoftDot(cr, w, hardness); }};
 }
@@ -48,10 +48,10 @@ const ButtonColor kButtonColors[] = {
 
 }  // namespace
 
-AtlasSpec ui1Atlas() {
-    AtlasSpec spec;
-    spec.baseName = "UI1";
-    spec.frames = {
+AtlasDef ui1Atlas() {
+    AtlasDef def;
+    def.baseName = "UI1";
+    def.frames = {
         {"white.png", 16, 16, [](cairo_t* cr, int w, int h) { art::drawWhite(cr, w, h); }},
         panel("panel_small.png", 360, 280),
         panel("panel_medium.png", 600, 460),
@@ -66,19 +66,19 @@ AtlasSpec ui1Atlas() {
     };
     for (const ButtonColor& b : kButtonColors) {
         const std::string base = std::string("btn_") + b.name;
-        spec.frames.push_back(pill(base + ".png", b.color, false));
-        spec.frames.push_back(pill(base + "_pressed.png", b.color, true));
+        def.frames.push_back(pill(base + ".png", b.color, false));
+        def.frames.push_back(pill(base + "_pressed.png", b.color, true));
     }
-    spec.frames.push_back(iconButton("btn_close.png", palette::kRed, art::ButtonMark::Close));
-    spec.frames.push_back(
+    def.frames.push_back(iconButton("btn_close.png", palette::kRed, art::ButtonMark::Close));
+    def.frames.push_back(
         iconButton("btn_close_pressed.png", palette::kRed, art::ButtonMark::Close, true));
-    return spec;
+    return def;
 }
 
-AtlasSpec ui2Atlas() {
-    AtlasSpec spec;
-    spec.baseName = "UI2";
-    spec.frames = {
+AtlasDef ui2Atlas() {
+    AtlasDef def;
+    def.baseName = "UI2";
+    def.frames = {
         {"star_empty.png", 104, 104, [](cairo_t* cr, int w, int) { art::drawStar(cr, w, false); }},
         {"star_full.png", 104, 104, [](cairo_t* cr, int w, int) { art::drawStar(cr, w, true); }},
         icon("coin.png", 88, art::drawCoin),
@@ -94,10 +94,10 @@ AtlasSpec ui2Atlas() {
         dot("glow.png", 128, 0.0),
         dot("particle.png", 32, 0.2),
     };
-    return spec;
+    return def;
 }
 
-std::vector<FrameSpec> standalonePictures() {
+std::vector<FrameDef> standalonePictures() {
     return {
         {"white.png", 16, 16, [](cairo_t* cr, int w, int h) { art::drawWhite(cr, w, h); }},
         dot("auxiliary.png", 48, 0.45),

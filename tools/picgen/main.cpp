@@ -3,12 +3,33 @@
 
 #include "ArtTables.h"
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+namespace {
+
+// Frees the font caches that cairo's text drawing fills, so leak checkers
+// see only this program's own allocations. Runs after every cairo object
+// of main is gone.
+struct FontCacheCleanup {
+    FontCacheCleanup() = default;
+    FontCacheCleanup(const FontCacheCleanup&) = delete;
+    FontCacheCleanup& operator=(const FontCacheCleanup&) = delete;
+    ~FontCacheCleanup() {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const FontCacheCleanup cleanup;
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output-dir>\n", argv[0]);
         return 2;
@@ -22,14 +43,14 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    for (const picgen::FrameSpec& picture : picgen::standalonePictures()) {
+    for (const picgen::FrameDef& picture : picgen::standalonePictures()) {
         picgen::SurfacePtr s = picgen::renderFrame(picture, error);
         if (!s || !picgen::writePng(s.get(), dir / picture.name, error)) {
             std::fprintf(stderr, "picgen: %s\n", error.c_str());
             return 1;
         }
     }
-    for (const picgen::AtlasSpec& atlas :
+    for (const picgen::AtlasDef& atlas :
          {picgen::ui1Atlas(), picgen::ui2Atlas(), picgen::bubbleAtlas()}) {
         if (!picgen::buildAtlas(atlas, dir, error)) {
             std::fprintf(stderr, "picgen: %s\n", error.c_str());

@@ -15,7 +15,7 @@
 namespace hexpop::sfx {
 
 struct ScoreNote {
-    double beat = 0.0;    // start, in beats from the top of the piece
+    double beat = 0.0;    // start, in beats from the top of the tune
     double length = 1.0;  // in beats
     int midi = 60;
 };

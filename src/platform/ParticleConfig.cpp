@@ -1,0 +1,206 @@
+#include "platform/ParticleConfig.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <pugixml.hpp>
+
+namespace platform {
+
+double ParticleConfig::effectiveEmissionRate() const {
+    if (emissionRate > 0) {
+        return emissionRate;
+    }
+    if (totalParticles <= 0) {
+        return 0;
+    }
+    const double span = burst ? duration : life;
+    return span > 0 ? totalParticles / span : std::numeric_limits<double>::infinity();
+}
+
+namespace {
+
+// The value elements of the top-level dictionary, by key.
+class PlistDict {
+public:
+    PlistDict(pugi::xml_node dict, const std::string& debugName) : name_(debugName) {
+        pugi::xml_node key;
+        for (pugi::xml_node child = dict.first_child(); child; child = child.next_sibling()) {
+            if (child.type() != pugi::node_element) {
+                continue;
+            }
+            if (std::strcmp(child.name(), "key") == 0) {
+                key = child;
+            } else if (key) {
+                values_[key.text().get()] = child;
+                key = pugi::xml_node();
+            }
+        }
+    }
+
+    bool has(const char* key) const { return values_.count(key) != 0; }
+
+    // A number from <real>, <integer>, a numeric <string>, <true/> or <false/>;
+    // the fallback (logged) when the value is something else or not finite.
+    double number(const char* key, double fallback) const {
+        auto it = values_.find(key);
+        if (it == values_.end()) {
+            return fallback;
+        }
+        const pugi::xml_node value = it->second;
+        const char* type = value.name();
+        if (std::strcmp(type, "true") == 0) {
+            return 1;
+        }
+        if (std::strcmp(type, "false") == 0) {
+            return 0;
+        }
+        if (std::strcmp(type, "real") == 0 || std::strcmp(type, "integer") == 0 ||
+            std::strcmp(type, "string") == 0) {
+            const char* text = value.text().get();
+            char* end = nullptr;
+            const double v = std::strtod(text, &end);
+            while (end != nullptr && (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')) {
+                ++end;
+            }
+            if (end != text && end != nullptr && *end == '\0' && std::isfinite(v)) {
+                return v;
+            }
+        }
+        std::fprintf(stderr, "ParticleConfig: %s: bad number for %s, using %g\n", name_.c_str(),
+                     key, fallback);
+        return fallback;
+    }
+
+    // The first key present of two spellings.
+    double number(const char* key, const char* alias, double fallback) const {
+        return has(key) ? number(key, fallback) : number(alias, fallback);
+    }
+
+    std::string text(const char* key) const {
+        auto it = values_.find(key);
+        return it == values_.end() ? std::string() : std::string(it->second.text().get());
+    }
+
+private:
+    std::string name_;
+    std::map<std::string, pugi::xml_node> values_;
+};
+
+ParticleColor readColor(const PlistDict& d, const char* prefix, const ParticleColor& fallback) {
+    auto component = [&](const char* suffix, double def) {
+        const std::string key = std::string(prefix) + suffix;
+        return d.number(key.c_str(), def);
+    };
+    return {component("Red", fallback.r), component("Green", fallback.g),
+            component("Blue", fallback.b), component("Alpha", fallback.a)};
+}
+
+// An integer setting within [lo, hi]; out-of-range values fall back (logged).
+int readChoice(const PlistDict& d, const char* key, int lo, int hi, int fallback,
+               const std::string& name) {
+    const double v = d.number(key, fallback);
+    if (v >= lo && v <= hi) {
+        return static_cast<int>(v);
+    }
+    std::fprintf(stderr, "ParticleConfig: %s: %s %g is out of range, using %d\n", name.c_str(),
+                 key, v, fallback);
+    return fallback;
+}
+
+}  // namespace
+
+std::optional<ParticleConfig> parseParticlePlist(const std::string& text,
+                                                 const std::string& debugName) {
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
+    if (!parsed) {
+        std::fprintf(stderr, "ParticleConfig: %s is not XML: %s at byte %lld\n",
+                     debugName.c_str(), parsed.description(),
+                     static_cast<long long>(parsed.offset));
+        return std::nullopt;
+    }
+    pugi::xml_node root = doc.document_element();
+    pugi::xml_node dict = std::strcmp(root.name(), "plist") == 0 ? root.child("dict") : root;
+    if (!dict || std::strcmp(dict.name(), "dict") != 0) {
+        std::fprintf(stderr, "ParticleConfig: %s holds no property-list dictionary\n",
+                     debugName.c_str());
+        return std::nullopt;
+    }
+    const PlistDict d(dict, debugName);
+    ParticleConfig c;
+
+    const double total = d.number("maxParticles", 0);
+    if (total > ParticleConfig::kMaxParticles) {
+        std::fprintf(stderr, "ParticleConfig: %s: %g particles cut to %d\n", debugName.c_str(),
+                     total, ParticleConfig::kMaxParticles);
+        c.totalParticles = ParticleConfig::kMaxParticles;
+    } else if (total < 0) {
+        std::fprintf(stderr, "ParticleConfig: %s: negative particle count, none emitted\n",
+                     debugName.c_str());
+    } else {
+        c.totalParticles = static_cast<int>(total);
+    }
+    c.duration = d.number("duration", c.duration);
+    if (c.duration < 0) {
+        c.duration = ParticleConfig::kInfiniteDuration;
+    }
+    c.emitterMode =
+        static_cast<ParticleEmitterMode>(readChoice(d, "emitterType", 0, 1, 0, debugName));
+    c.positionType =
+        static_cast<ParticlePositionType>(readChoice(d, "positionType", 0, 2, 0, debugName));
+
+    c.angle = d.number("angle", c.angle);
+    c.angleVar = d.number("angleVariance", c.angleVar);
+    c.life = d.number("particleLifespan", c.life);
+    c.lifeVar = d.number("particleLifespanVariance", c.lifeVar);
+    c.startSize = d.number("startParticleSize", c.startSize);
+    c.startSizeVar = d.number("startParticleSizeVariance", c.startSizeVar);
+    c.endSize = d.number("finishParticleSize", c.endSize);
+    c.endSizeVar = d.number("finishParticleSizeVariance", c.endSizeVar);
+    c.startSpin = d.number("rotationStart", c.startSpin);
+    c.startSpinVar = d.number("rotationStartVariance", c.startSpinVar);
+    c.endSpin = d.number("rotationEnd", c.endSpin);
+    c.endSpinVar = d.number("rotationEndVariance", c.endSpinVar);
+    c.startColor = readColor(d, "startColor", c.startColor);
+    c.startColorVar = readColor(d, "startColorVariance", c.startColorVar);
+    c.endColor = readColor(d, "finishColor", c.endColor);
+    c.endColorVar = readColor(d, "finishColorVariance", c.endColorVar);
+    c.sourcePosition = Vec2(d.number("sourcePositionx", 0), d.number("sourcePositiony", 0));
+    c.posVar = Vec2(d.number("sourcePositionVariancex", 0), d.number("sourcePositionVariancey", 0));
+
+    auto& g = c.gravityMode;
+    g.gravity = Vec2(d.number("gravityx", 0), d.number("gravityy", 0));
+    g.speed = d.number("speed", g.speed);
+    g.speedVar = d.number("speedVariance", g.speedVar);
+    g.radialAccel = d.number("radialAcceleration", g.radialAccel);
+    g.radialAccelVar = d.number("radialAccelVariance", "radialAccelerationVariance", 0);
+    g.tangentialAccel = d.number("tangentialAcceleration", g.tangentialAccel);
+    g.tangentialAccelVar = d.number("tangentialAccelVariance", "tangentialAccelerationVariance", 0);
+
+    auto& r = c.radiusMode;
+    r.startRadius = d.number("maxRadius", r.startRadius);
+    r.startRadiusVar = d.number("maxRadiusVariance", r.startRadiusVar);
+    r.endRadius = d.number("minRadius", r.endRadius);
+    r.endRadiusVar = d.number("minRadiusVariance", r.endRadiusVar);
+    r.rotatePerSecond = d.number("rotatePerSecond", r.rotatePerSecond);
+    r.rotatePerSecondVar = d.number("rotatePerSecondVariance", r.rotatePerSecondVar);
+
+    // GL blend factors are small enumerants.
+    c.blendSource = readChoice(d, "blendFuncSource", 0, 0xFFFF, 770, debugName);
+    c.blendDestination = readChoice(d, "blendFuncDestination", 0, 0xFFFF, 771, debugName);
+    c.textureFileName = d.text("textureFileName");
+    c.yCoordFlipped = d.number("yCoordFlipped", 1) < 0 ? -1 : 1;
+
+    if (!d.text("textureImageData").empty()) {
+        // Embedded pictures would need a gzip decoder; the named file is used instead.
+        std::fprintf(stderr, "ParticleConfig: %s: embedded picture data ignored, using \"%s\"\n",
+                     debugName.c_str(), c.textureFileName.c_str());
+    }
+    return c;
+}
+
+}  // namespace platform
