@@ -25,7 +25,8 @@ bool parseWindow(const std::string& text, int& w, int& h) {
 
 const char* desktopUsage() {
     return "usage: hexpop [--window WxH] [--data-root DIR] [--writable-dir DIR] [--headless]\n"
-           "              [--frames N] [--fixed-step] [--seed N] [--screenshot FILE]\n";
+           "              [--frames N] [--fixed-step] [--seed N] [--screenshot FILE]\n"
+           "              [--online|--offline]\n";
 }
 
 std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args,
@@ -48,6 +49,8 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--online" || a == "--offline") {
+            o.online = a == "--online";
         } else if (a == "--fixed-step") {
             o.fixedStep = true;
         } else if (a == "--window") {

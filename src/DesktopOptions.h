@@ -15,6 +15,7 @@ struct DesktopOptions {
     bool fixedStep = false;
     std::optional<unsigned long long> seed;
     std::string screenshot;
+    std::optional<bool> online;  // --online / --offline force the network check
 };
 
 // Parses argv; on a bad option returns nullopt and fills `error`.

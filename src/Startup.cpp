@@ -6,6 +6,7 @@
 #include <ctime>
 #include <iostream>
 
+#include "engine/CommonNet.h"
 #include "engine/DataHelper.h"
 #include "engine/DeviceScreen.h"
 #include "engine/EventCenter.h"
@@ -16,12 +17,16 @@
 #include "engine/Trackback.h"
 #include "engine/UiLayoutParser.h"
 #include "engine/UserReport.h"
+#include "level/GameScene.h"
 #include "online/AdUtil.h"
 #include "platform/Director.h"
 #include "platform/Fault.h"
 #include "platform/FileUtils.h"
 #include "platform/Random.h"
+#include "platform/http/HttpClient.h"
+#include "platform/http/HttpFrameHook.h"
 #include "progression/LoadingScene.h"
+#include "progression/MapScene.h"
 #include "progression/StartScene.h"
 
 namespace Startup {
@@ -44,6 +49,9 @@ void configurePlatform(const DesktopOptions& options) {
     if (!options.writableDir.empty()) {
         files.setWritablePath(options.writableDir);
     }
+    // Filled on the main thread before the HTTP worker can ask for it.
+    files.getWritablePath();
+    Common::setNetworkOverride(options.online);
 }
 
 // The scenes are made by the layers above the engine; Helper only switches them.
@@ -51,6 +59,11 @@ void installSceneProviders() {
     Helper::SceneProviders providers;
     providers.startScene = [] { return StartScene::getScene(); };
     providers.loadingScene = [] { return LoadingScene::getScene(); };
+    providers.mapScene = [] { return MapScene::getScene(); };
+    providers.levelScene = [] { return GameScene::getScene(); };
+    providers.loadLevel = [](const platform::Scene::Ptr&, int level) {
+        GameScene::create()->loadLevel(level);
+    };
     Helper::setSceneProviders(std::move(providers));
 }
 
@@ -62,6 +75,9 @@ void startServices(const DesktopOptions& options) {
     // 5.1 The helper modules, reports, the loading scene and advertising.
     installSceneProviders();
     Trackback::setReporter(UserReport::reportError);
+    Helper::setForegroundAdRequest([] { AdUtil::requestConfiguration(); });
+    MapScene::setAdvertisingHooks([] { AdUtil::showBannerAD(false); },
+                                  [] { AdUtil::requestConfiguration(); });
 
     // 5.2 Core services.
     Helper::defaultPixelFormat = platform::PixelFormat::RGBA4444;
@@ -84,6 +100,8 @@ void startServices(const DesktopOptions& options) {
 
     // 5.6 Minimising and restoring the window are the app's background and foreground.
     director.setLifecycleHandlers(Helper::enterBackground, Helper::enterForeground);
+    // The desktop build keeps what was played when the window closes.
+    director.setQuitHandler([] { DataHelper::flush(); });
 
     // 5.7
     AdUtil::requestConfiguration();
@@ -139,6 +157,8 @@ bool start(const DesktopOptions& options) {
         std::cout << "Startup: the window could not be opened" << std::endl;
         return false;
     }
+    // Completed HTTP requests are delivered at the start of each frame.
+    platform::installHttpFrameHook();
 
     // Step 3: the settings are read on first use; the desktop build has no remote debugger.
     // Step 4: the flags.
@@ -162,6 +182,7 @@ int run(const DesktopOptions& options) {
         director.runWithScene(platform::Scene::create());
     }
     int code = director.mainLoop();
+    platform::HttpClient::purge();
     platform::Director::purge();
     return code;
 }

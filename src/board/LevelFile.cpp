@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
-#include <set>
+#include <map>
 
 #include "board/BubbleSizeMap.h"
 #include "board/NameMap.h"
@@ -104,11 +104,7 @@ public:
                             std::to_string(columns_) + " columns and " + std::to_string(rows_) +
                             " rows");
             }
-            if (taken_.contains(c)) {
-                return skip("cell " + cellText(c.column, c.row) + " is already taken");
-            }
         }
-        taken_.insert(cells.begin(), cells.end());
         return bubble;
     }
 
@@ -121,7 +117,57 @@ private:
     std::string_view what_;
     int columns_;
     int rows_;
-    std::set<CellIndex> taken_;
+};
+
+// The placed entries in file order. A later entry on a taken cell replaces the
+// entry that held it (a multi-cell bubble as a whole), as an editor's later
+// stroke replaces an earlier one.
+class Placement {
+public:
+    explicit Placement(std::string_view what) : what_(what) {}
+
+    void place(std::size_t index, LevelBubble bubble) {
+        std::vector<CellIndex> cells = HexGrid::coveredCells(bubble.cell, bubble.sizeClass);
+        for (const CellIndex& c : cells) {
+            auto it = owner_.find(c);
+            if (it == owner_.end()) {
+                continue;
+            }
+            std::size_t slot = it->second;
+            logLine(what_, "entry " + std::to_string(index) + " replaces entry " +
+                               std::to_string(entryOf_[slot]) + " on cell " +
+                               cellText(c.column, c.row));
+            for (const CellIndex& old :
+                 HexGrid::coveredCells(slots_[slot]->cell, slots_[slot]->sizeClass)) {
+                owner_.erase(old);
+            }
+            slots_[slot].reset();
+            ++replaced_;
+        }
+        for (const CellIndex& c : cells) {
+            owner_[c] = slots_.size();
+        }
+        slots_.push_back(std::move(bubble));
+        entryOf_.push_back(index);
+    }
+
+    std::vector<LevelBubble> take() {
+        std::vector<LevelBubble> out;
+        for (auto& s : slots_) {
+            if (s) {
+                out.push_back(std::move(*s));
+            }
+        }
+        return out;
+    }
+    std::size_t replaced() const { return replaced_; }
+
+private:
+    std::string_view what_;
+    std::vector<std::optional<LevelBubble>> slots_;
+    std::vector<std::size_t> entryOf_;
+    std::map<CellIndex, std::size_t> owner_;
+    std::size_t replaced_ = 0;
 };
 
 }  // namespace
@@ -193,14 +239,17 @@ std::optional<Level> decode(const std::string& bytes, const BubbleConfig& config
 
     const json& entries = *bubblesIt;
     EntryReader reader(config, what, limits.columns, level.totalHeight);
+    Placement placement(what);
     std::size_t count = std::min(entries.size(), limits.maxEntries);
     for (std::size_t i = 0; i < count; ++i) {
         if (auto bubble = reader.read(i, entries[i])) {
-            level.bubbles.push_back(std::move(*bubble));
+            placement.place(i, std::move(*bubble));
         } else {
             ++level.skippedEntries;
         }
     }
+    level.bubbles = placement.take();
+    level.replacedEntries = placement.replaced();
     if (entries.size() > count) {
         std::size_t beyond = entries.size() - count;
         logLine(what, std::to_string(beyond) + " entries beyond the cap of " +

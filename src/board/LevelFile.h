@@ -59,6 +59,8 @@ struct Level {
     int bigHoneyCount = 0;
     std::vector<LevelBubble> bubbles;  // in file order
     std::size_t skippedEntries = 0;
+    // Entries that a later entry on one of their cells replaced.
+    std::size_t replacedEntries = 0;
 };
 
 namespace LevelFile {
@@ -74,9 +76,10 @@ bool isBoardName(const BubbleConfig& config, std::string_view picture);
 // The level, or nothing when the file can't be used (too large, not
 // MessagePack, not a map, "totalHeight" missing or out of range, a goal that
 // is not a whole number of 0 or more, "bubbles" not a list). Entries outside
-// the grid, with an unknown name, of the wrong types, on a cell already taken
-// (the first entry keeps it) or beyond the entry cap are skipped. `what` names
-// the file in log lines.
+// the grid, with an unknown name, of the wrong types or beyond the entry cap
+// are skipped. An entry on a cell already taken replaces the entry that held
+// it (the whole multi-cell bubble when it was one). `what` names the file in
+// log lines.
 std::optional<Level> decode(const std::string& bytes, const BubbleConfig& config,
                             std::string_view what, const LevelLimits& limits = {});
 

@@ -1,16 +1,27 @@
 #include "engine/Helper.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <iostream>
 
+#include "engine/Common.h"
+#include "engine/CommonCrypto.h"
+#include "engine/DataHelper.h"
+#include "engine/StoreKeyParts.h"
 #include "platform/Clock.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
+#include "platform/SpriteFrameCache.h"
+#include "platform/audio/AudioEngine.h"
 
 namespace Helper {
 
 double enterTime = 0;
 platform::PixelFormat defaultPixelFormat = platform::PixelFormat::RGBA4444;
+double SCALE = 0.5;
+int fps = 60;
+double fpsscale = 1;
 
 namespace {
 
@@ -38,6 +49,23 @@ void show(const platform::Scene::Ptr& scene, const char* which) {
 }
 
 const std::array<const char*, 5> kSubDirectories = {"", "hd", "scene", "data", "music"};
+
+std::function<void()>& foregroundAdRequest() {
+    static std::function<void()> request;
+    return request;
+}
+
+std::function<void(const std::string&)>& animationLoader() {
+    static std::function<void(const std::string&)> loader;
+    return loader;
+}
+
+void loadAtlases(std::initializer_list<const char*> atlases) {
+    auto& frames = platform::SpriteFrameCache::getInstance();
+    for (const char* atlas : atlases) {
+        frames.addSpriteFramesWithFile(atlas);
+    }
+}
 
 }  // namespace
 
@@ -77,6 +105,15 @@ void enterMapScene() {
 }
 
 void enterGameScene(int level) {
+    if (providers().levelScene && providers().loadLevel) {
+        auto scene = providers().levelScene();
+        runningInstance() = scene;
+        if (scene) {
+            providers().loadLevel(scene, level);
+        }
+        show(scene, "level");
+        return;
+    }
     if (!providers().gameScene) {
         std::cout << "Helper: the level scene is not available" << std::endl;
         return;
@@ -101,12 +138,103 @@ void removeSearchPath(const std::string& root) {
 }
 
 void enterBackground() {
-    // Flushing the saved data and pausing sound join here as those modules arrive.
     std::cout << "Helper: entering the background" << std::endl;
+    DataHelper::flush();
+    pauseBackgroundMusic();
+    platform::AudioEngine::getInstance().pauseAllEffects();
 }
 
 void enterForeground() {
     std::cout << "Helper: back in the foreground" << std::endl;
+    if (foregroundAdRequest()) {
+        foregroundAdRequest()();
+    }
+    Common::showLoadingBackground(false);
+    if (isMusicEnable()) {
+        resumeBackgroundMusic();
+    }
+}
+
+void setForegroundAdRequest(std::function<void()> request) {
+    foregroundAdRequest() = std::move(request);
+}
+
+void cacheResource() {
+    auto& textures = platform::Director::getInstance().getTextureCache();
+    textures.addImage("white.png");
+    loadAtlases({"UI1.plist", "UI2.plist"});
+    textures.setDefaultPixelFormat(platform::PixelFormat::RGBA8888);
+    loadAtlases({"bubbles.plist", "UI_new1.plist", "UI_new2.plist"});
+    textures.setDefaultPixelFormat(defaultPixelFormat);
+}
+
+const std::vector<std::string>& mapAnimationFiles() {
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> names = {"10001.json", "10002.json", "10003.json",
+                                          "10007.json", "10008.json", "10009.json"};
+        for (int n = 10; n <= 23; ++n) {
+            names.push_back("1000" + std::to_string(n) + ".json");
+        }
+        return names;
+    }();
+    return files;
+}
+
+void loadingMapResource() {
+    auto& textures = platform::Director::getInstance().getTextureCache();
+    textures.setDefaultPixelFormat(platform::PixelFormat::RGB888);
+    loadAtlases({"ditu1.plist", "ditu2.plist", "ditu3.plist", "ditu4.plist", "ditu5.plist",
+                 "ditu6.plist", "ditu7.plist", "ditu8.plist"});
+    textures.setDefaultPixelFormat(defaultPixelFormat);
+    if (!animationLoader()) {
+        std::cout << "Helper: no animation loader, the map animations are not loaded" << std::endl;
+        return;
+    }
+    for (const std::string& file : mapAnimationFiles()) {
+        animationLoader()(file);
+    }
+}
+
+void setAnimationLoader(std::function<void(const std::string& file)> loader) {
+    animationLoader() = std::move(loader);
+}
+
+std::string formatSecondToMinuteString(double seconds) {
+    return Common::formatSecondToMinuteString(seconds);
+}
+
+double getScale() {
+    SCALE = 0.5;
+    return SCALE;
+}
+
+void scaleObject(const platform::Node::Ptr& node) {
+    if (node) {
+        node->setScale(SCALE);
+    }
+}
+
+void changeFPS(int rate) {
+    if (rate <= 0) {
+        std::cout << "Helper: refused frame rate " << rate << std::endl;
+        return;
+    }
+    fps = rate;
+    fpsscale = std::max(55.0 / rate, 1.0);
+    platform::Director::getInstance().setAnimationInterval(1.0 / rate);
+}
+
+const std::string& AES_KEY() {
+    static const std::string key = Common::makeCryptoKey(StoreKeyParts::kParts);
+    return key;
+}
+
+std::optional<std::string> encryptString(std::string_view text) {
+    return Common::Encrypt(text, AES_KEY());
+}
+
+std::optional<std::string> decryptString(std::string_view text) {
+    return Common::Decrypt(text, AES_KEY());
 }
 
 }  // namespace Helper

@@ -3,6 +3,20 @@
 // Layout positions, sizes and fonts are multiplied by MinScale; backgrounds by
 // the larger of XScale and YScale. The factors are 0 until start-up calls
 // setDesignResolutionSize; nothing reads them at static initialisation.
+//
+// parse builds a layout file into nodes in three walks over its record tree
+// (each record before its children): creation, placement, action start, so
+// a placement may refer to any record of the file, earlier or later.
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Node.h"
 
 class UiLayoutParser {
 public:
@@ -29,6 +43,32 @@ public:
 
     static double ScaleX(double x) { return XScale * x; }
     static double ScaleY(double y) { return YScale * y; }
+
+    // Layout files are outside data: bounded in bytes, records and depth.
+    static constexpr std::size_t kMaxLayoutBytes = 16u * 1024 * 1024;
+    static constexpr std::size_t kMaxRecords = 20000;
+    static constexpr std::size_t kMaxRecordDepth = 64;
+
+    using NamedNodes = std::vector<std::pair<std::string, platform::Node::Ptr>>;
+
+    // The root of the layout file (through the search paths; JSON for
+    // ".json", MessagePack for ".mp"), or null when it cannot be read or
+    // decoded (logged). Records without a parent live as long as the root.
+    // `named` receives the nodes that the file entered under a name, in
+    // creation order.
+    static platform::Node::Ptr parse(const std::string& file, NamedNodes* named = nullptr);
+    // The same for file content at hand; `type` is "json" or "mp".
+    static platform::Node::Ptr parseData(const std::string& data, const std::string& type,
+                                         const std::string& debugName, NamedNodes* named = nullptr);
+    // The same for a decoded record tree.
+    static platform::Node::Ptr parseContent(const nlohmann::json& content,
+                                            const std::string& debugName,
+                                            NamedNodes* named = nullptr);
+    // Parses the layout and prints one line per named node (position, content
+    // size, scale, z-order, visibility, a button's touch priority). False when
+    // the file yields no root.
+    static bool dumpLayout(const std::string& file);
+    static bool dumpLayout(const std::string& file, std::ostream& out);
 
 private:
     static inline bool designSet_ = false;

@@ -44,7 +44,9 @@ void Director::purge() {
     d->next_.reset();
     d->running_.reset();
     d->textures_.removeAll();
+    d->animations_.removeAllAnimations();
     d->scheduler_.clear();
+    d->actions_.clear();
     d->touches_.clear();
     d->notifications_.removeAllObservers();
     // From here on nodes dying elsewhere leave the (gone) director alone.
@@ -208,7 +210,7 @@ void Director::runFrame(double dt) {
         guardCall([&] { hook(dt); });
     }
     scheduler_.update(dt);
-    // Actions step here, after the scheduler, once the action manager exists.
+    actions_.update(dt * scheduler_.getTimeScale());
     // A scene asked for during this frame is shown by this frame's draw, and
     // timers it starts on entering first fire on the next frame.
     swapScene();

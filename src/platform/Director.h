@@ -1,7 +1,7 @@
 #pragma once
 // The director runs the frame loop and owns the running scene and the shared
 // services of the scene graph (scheduler, touch dispatcher, notification
-// centre, texture cache, renderer).
+// centre, action manager, animation cache, texture cache, renderer).
 //
 // One frame: SDL events and touches, frame-start hooks (completed HTTP
 // requests are delivered there), scheduler, actions, draw. 60 frames a second;
@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ActionManager.h"
+#include "platform/AnimationCache.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
@@ -55,6 +57,10 @@ public:
     Scene::Ptr getRunningScene() const { return running_; }
 
     Scheduler& getScheduler() { return scheduler_; }
+    // Stepped every frame after the scheduler, with the scheduler's time scale.
+    ActionManager& getActionManager() { return actions_; }
+    // Frame animations by name.
+    AnimationCache& getAnimationCache() { return animations_; }
     TouchDispatcher& getTouchDispatcher() { return touches_; }
     NotificationCenter& getNotificationCenter() { return notifications_; }
     TextureCache& getTextureCache() { return textures_; }
@@ -69,7 +75,7 @@ public:
     // Returns the process exit code.
     int mainLoop();
     // Runs a single frame with the given step (tests drive the loop this way):
-    // scene swap, SDL events, frame-start hooks, scheduler, draw, present.
+    // SDL events, frame-start hooks, scheduler, actions, scene swap, draw, present.
     void runFrame(double dt);
     void end() { quit_ = true; }
     long getFrameCount() const { return frames_; }
@@ -105,6 +111,8 @@ private:
     DirectorOptions options_;
     bool initialised_ = false;
     Scheduler scheduler_;
+    ActionManager actions_;
+    AnimationCache animations_;
     TouchDispatcher touches_;
     NotificationCenter notifications_;
     TextureCache textures_;

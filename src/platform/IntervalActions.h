@@ -80,7 +80,8 @@ public:
     void update(double t) override;
     Action::Ptr clone() const override { return create(getDuration(), endX_, endY_); }
 
-    ScaleTo(double duration, double sx, double sy) : ActionInterval(duration), endX_(sx), endY_(sy) {}
+    ScaleTo(double duration, double sx, double sy)
+        : ActionInterval(duration), endX_(sx), endY_(sy) {}
 
 protected:
     double endX_, endY_;

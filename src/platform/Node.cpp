@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <numbers>
 
+#include "platform/Action.h"
+#include "platform/ActionManager.h"
 #include "platform/Director.h"
 #include "platform/Fault.h"
 
@@ -14,6 +16,10 @@ namespace {
 
 Scheduler& scheduler() {
     return Director::getInstance().getScheduler();
+}
+
+ActionManager& actionManager() {
+    return Director::getInstance().getActionManager();
 }
 
 // Exact values at right angles keep turned sprites on whole pixels.
@@ -56,6 +62,9 @@ Node::~Node() {
         Scheduler& s = Director::getInstance().getScheduler();
         s.unscheduleAllForTarget(this);
         s.resumeTarget(this);
+    }
+    if (usedActions_ && Director::hasInstance()) {
+        Director::getInstance().getActionManager().forgetTarget(this);
     }
 }
 
@@ -346,6 +355,10 @@ void Node::cleanup() {
     if (usedScheduler_) {
         scheduler().unscheduleAllForTarget(this);
     }
+    if (usedActions_) {
+        actionManager().removeAllActionsFromTarget(this);
+        actionManager().removeQueuedActions(this);
+    }
     fireNodeEvent(NodeEvent::Cleanup);
     for (const Ptr& child : childrenSnapshot()) {
         if (child->parent_ == this) {
@@ -410,11 +423,16 @@ void Node::unscheduleAllCallbacks() {
 void Node::pause() {
     usedScheduler_ = true;
     scheduler().pauseTarget(this);
+    usedActions_ = true;
+    actionManager().pauseTarget(this);
 }
 
 void Node::resume() {
     if (usedScheduler_) {
         scheduler().resumeTarget(this);
+    }
+    if (usedActions_) {
+        actionManager().resumeTarget(this);
     }
 }
 
@@ -435,6 +453,66 @@ void Node::resumeRecursive() {
 bool Node::isPaused() const {
     return usedScheduler_ && Director::hasInstance() &&
            Director::getInstance().getScheduler().isTargetPaused(this);
+}
+
+// --- actions ---
+
+std::shared_ptr<Action> Node::runAction(const std::shared_ptr<Action>& action) {
+    usedActions_ = true;
+    if (!actionManager().addAction(action, this, !running_)) {
+        return nullptr;
+    }
+    return action;
+}
+
+void Node::stopAllActions() {
+    if (usedActions_) {
+        actionManager().removeAllActionsFromTarget(this);
+    }
+}
+
+void Node::stopAction(const std::shared_ptr<Action>& action) {
+    // Only an action of this node: another node's action is not ours to stop.
+    if (usedActions_ && action && action->getTarget() == this) {
+        actionManager().removeAction(action.get());
+    }
+}
+
+void Node::stopActionByTag(int tag) {
+    if (usedActions_) {
+        actionManager().removeActionByTag(tag, this);
+    }
+}
+
+void Node::stopAllActionsByTag(int tag) {
+    if (usedActions_) {
+        actionManager().removeAllActionsByTag(tag, this);
+    }
+}
+
+std::shared_ptr<Action> Node::getActionByTag(int tag) const {
+    return usedActions_ ? actionManager().getActionByTag(tag, this) : nullptr;
+}
+
+size_t Node::getNumberOfRunningActions() const {
+    return usedActions_ ? actionManager().getNumberOfRunningActionsInTarget(this) : 0;
+}
+
+void Node::pushAction(const std::shared_ptr<Action>& action) {
+    usedActions_ = true;
+    if (actionManager().pushQueuedAction(action, this) && !running_) {
+        actionManager().pauseTarget(this);
+    }
+}
+
+size_t Node::getNumberOfQueuedActions() const {
+    return usedActions_ ? actionManager().getNumberOfQueuedActions(this) : 0;
+}
+
+void Node::stopQueuedActions() {
+    if (usedActions_) {
+        actionManager().removeQueuedActions(this);
+    }
 }
 
 // --- drawing ---

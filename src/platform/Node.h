@@ -15,6 +15,7 @@
 
 namespace platform {
 
+class Action;
 class Renderer;
 
 enum class NodeEvent { Enter, Exit, Cleanup };
@@ -34,7 +35,7 @@ public:
     void addChild(const Ptr& child, int zOrder);
     void addChild(const Ptr& child, int zOrder, int tag);
     void addChild(const Ptr& child, int zOrder, const std::string& name);
-    // cleanup stops the child's scheduler entries (and, later, its actions).
+    // cleanup stops the child's scheduler entries and actions.
     void removeChild(const Ptr& child, bool cleanup = true);
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
@@ -128,7 +129,7 @@ public:
     bool isRunning() const { return running_; }
     virtual void onEnter();
     virtual void onExit();
-    // Stops scheduler entries of this node and its subtree (and, later, actions).
+    // Stops scheduler entries, actions and queued actions of this node and its subtree.
     virtual void cleanup();
     // Events run on the node first, then on its children. The handler is
     // called after the node's own onEnter/onExit/cleanup work, inside guardCall.
@@ -144,13 +145,32 @@ public:
     ScheduleHandle scheduleOnce(Scheduler::Callback cb, double delay);
     void unschedule(ScheduleHandle handle);
     void unscheduleAllCallbacks();
-    // Pauses or resumes this node's scheduler entries (and, later, actions).
+    // Pauses or resumes this node's scheduler entries and actions.
     void pause();
     void resume();
     // The same for the whole subtree.
     void pauseRecursive();
     void resumeRecursive();
     bool isPaused() const;
+
+    // --- actions (paused while the node is not running, like scheduler entries) ---
+    // Starts the action on this node and returns it; null (logged) for a null
+    // action or one that already runs (run a clone to play it twice).
+    std::shared_ptr<Action> runAction(const std::shared_ptr<Action>& action);
+    void stopAllActions();
+    void stopAction(const std::shared_ptr<Action>& action);
+    // The first running action with the tag.
+    void stopActionByTag(int tag);
+    void stopAllActionsByTag(int tag);
+    std::shared_ptr<Action> getActionByTag(int tag) const;
+    size_t getNumberOfRunningActions() const;
+    // The script-action queue: actions pushed here run one after another, each
+    // started when its turn comes and stepped every frame until done. The queue
+    // is apart from the running actions (stopAllActions leaves it); cleanup
+    // clears it.
+    void pushAction(const std::shared_ptr<Action>& action);
+    size_t getNumberOfQueuedActions() const;
+    void stopQueuedActions();
 
     // --- drawing ---
     // Visits the subtree in order: children with negative z first, then self, then the rest.
@@ -187,6 +207,8 @@ private:
     // Set once the scheduler may hold entries or a pause for this node, so
     // nodes that never scheduled anything skip the scheduler when they die.
     bool usedScheduler_ = false;
+    // The same for the action manager.
+    bool usedActions_ = false;
 
     Node* parent_ = nullptr;
     mutable std::vector<Ptr> children_;

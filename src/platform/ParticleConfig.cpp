@@ -1,12 +1,12 @@
 #include "platform/ParticleConfig.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
-#include <map>
-#include <pugixml.hpp>
+
+#include "platform/PropertyList.h"
 
 namespace platform {
 
@@ -23,50 +23,37 @@ double ParticleConfig::effectiveEmissionRate() const {
 
 namespace {
 
-// The value elements of the top-level dictionary, by key.
+// Typed reads from the description's top-level dictionary.
 class PlistDict {
 public:
-    PlistDict(pugi::xml_node dict, const std::string& debugName) : name_(debugName) {
-        pugi::xml_node key;
-        for (pugi::xml_node child = dict.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element) {
-                continue;
-            }
-            if (std::strcmp(child.name(), "key") == 0) {
-                key = child;
-            } else if (key) {
-                values_[key.text().get()] = child;
-                key = pugi::xml_node();
-            }
-        }
-    }
+    PlistDict(const nlohmann::json& dict, const std::string& debugName)
+        : dict_(dict), name_(debugName) {}
 
-    bool has(const char* key) const { return values_.count(key) != 0; }
+    bool has(const char* key) const { return dict_.contains(key); }
 
-    // A number from <real>, <integer>, a numeric <string>, <true/> or <false/>;
-    // the fallback (logged) when the value is something else or not finite.
+    // A number from a real, an integer, a numeric string or a boolean; the
+    // fallback (logged) when the value is something else or not finite.
     double number(const char* key, double fallback) const {
-        auto it = values_.find(key);
-        if (it == values_.end()) {
+        auto it = dict_.find(key);
+        if (it == dict_.end()) {
             return fallback;
         }
-        const pugi::xml_node value = it->second;
-        const char* type = value.name();
-        if (std::strcmp(type, "true") == 0) {
-            return 1;
+        if (it->is_boolean()) {
+            return it->get<bool>() ? 1 : 0;
         }
-        if (std::strcmp(type, "false") == 0) {
-            return 0;
-        }
-        if (std::strcmp(type, "real") == 0 || std::strcmp(type, "integer") == 0 ||
-            std::strcmp(type, "string") == 0) {
-            const char* text = value.text().get();
+        if (it->is_number()) {
+            const double v = it->get<double>();
+            if (std::isfinite(v)) {
+                return v;
+            }
+        } else if (it->is_string()) {
+            const std::string& text = it->get_ref<const std::string&>();
             char* end = nullptr;
-            const double v = std::strtod(text, &end);
-            while (end != nullptr && (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')) {
+            const double v = std::strtod(text.c_str(), &end);
+            while (end != nullptr && std::isspace(static_cast<unsigned char>(*end))) {
                 ++end;
             }
-            if (end != text && end != nullptr && *end == '\0' && std::isfinite(v)) {
+            if (end != text.c_str() && end != nullptr && *end == '\0' && std::isfinite(v)) {
                 return v;
             }
         }
@@ -81,13 +68,13 @@ public:
     }
 
     std::string text(const char* key) const {
-        auto it = values_.find(key);
-        return it == values_.end() ? std::string() : std::string(it->second.text().get());
+        auto it = dict_.find(key);
+        return it != dict_.end() && it->is_string() ? it->get<std::string>() : std::string();
     }
 
 private:
+    const nlohmann::json& dict_;
     std::string name_;
-    std::map<std::string, pugi::xml_node> values_;
 };
 
 ParticleColor readColor(const PlistDict& d, const char* prefix, const ParticleColor& fallback) {
@@ -106,8 +93,8 @@ int readChoice(const PlistDict& d, const char* key, int lo, int hi, int fallback
     if (v >= lo && v <= hi) {
         return static_cast<int>(v);
     }
-    std::fprintf(stderr, "ParticleConfig: %s: %s %g is out of range, using %d\n", name.c_str(),
-                 key, v, fallback);
+    std::fprintf(stderr, "ParticleConfig: %s: %s %g is out of range, using %d\n", name.c_str(), key,
+                 v, fallback);
     return fallback;
 }
 
@@ -115,22 +102,16 @@ int readChoice(const PlistDict& d, const char* key, int lo, int hi, int fallback
 
 std::optional<ParticleConfig> parseParticlePlist(const std::string& text,
                                                  const std::string& debugName) {
-    pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
+    const auto parsed = plist::parse(text, debugName);
     if (!parsed) {
-        std::fprintf(stderr, "ParticleConfig: %s is not XML: %s at byte %lld\n",
-                     debugName.c_str(), parsed.description(),
-                     static_cast<long long>(parsed.offset));
-        return std::nullopt;
+        return std::nullopt;  // the reader has logged why
     }
-    pugi::xml_node root = doc.document_element();
-    pugi::xml_node dict = std::strcmp(root.name(), "plist") == 0 ? root.child("dict") : root;
-    if (!dict || std::strcmp(dict.name(), "dict") != 0) {
+    if (!parsed->is_object()) {
         std::fprintf(stderr, "ParticleConfig: %s holds no property-list dictionary\n",
                      debugName.c_str());
         return std::nullopt;
     }
-    const PlistDict d(dict, debugName);
+    const PlistDict d(*parsed, debugName);
     ParticleConfig c;
 
     const double total = d.number("maxParticles", 0);

@@ -47,7 +47,8 @@ public:
     double getElapsed() const { return elapsed_; }
 
     // --- settings (the running system picks them up for new particles) ---
-    void setTotalParticles(int count);  // clamped to 0..kMaxParticles; extra particles go
+    // Clamped to 0..kMaxParticles (logged); live particles beyond it are dropped.
+    void setTotalParticles(int count);
     int getTotalParticles() const { return config_.totalParticles; }
     void setDuration(double seconds) { config_.duration = seconds < 0 ? -1 : seconds; }
     double getDuration() const { return config_.duration; }
@@ -160,10 +161,12 @@ private:
 
     void emit(const Vec2& origin);
     void advance(Particle& p, double dt) const;
-    Vec2 currentOrigin(const AffineTransform& world) const;
+    // The emitter's origin as new particles record it (per position type).
+    Vec2 birthOrigin() const;
     // The particle's position in the emitter's current space, once its birth
     // origin is taken into account.
-    Vec2 drawnPosition(const Particle& p, const AffineTransform& world) const;
+    Vec2 drawnPosition(const Particle& p, const AffineTransform& world,
+                       const AffineTransform& toParent) const;
 
     ParticleConfig config_;
     std::shared_ptr<Texture2D> texture_;

@@ -14,10 +14,9 @@ void drawPicturePart(Renderer& renderer, const AffineTransform& world, const Tex
     if (texW <= 0 || texH <= 0) {
         return;
     }
-    const Vec2 corners[4] = {world.apply({dest.minX(), dest.minY()}),
-                             world.apply({dest.maxX(), dest.minY()}),
-                             world.apply({dest.maxX(), dest.maxY()}),
-                             world.apply({dest.minX(), dest.maxY()})};
+    const Vec2 corners[4] = {
+        world.apply({dest.minX(), dest.minY()}), world.apply({dest.maxX(), dest.minY()}),
+        world.apply({dest.maxX(), dest.maxY()}), world.apply({dest.minX(), dest.maxY()})};
     double left = part.x0, right = part.x1, top = part.y0, bottom = part.y1;
     if (flipX) {
         std::swap(left, right);
@@ -32,7 +31,8 @@ void drawPicturePart(Renderer& renderer, const AffineTransform& world, const Tex
     for (int i = 0; i < 4; ++i) {
         // A turned rectangle holds the picture turned 90 degrees clockwise: the
         // picture's top-left corner is at the region's top-right.
-        const double tx = rotated ? rect.origin.x + (h - picture[i].y) : rect.origin.x + picture[i].x;
+        const double tx =
+            rotated ? rect.origin.x + (h - picture[i].y) : rect.origin.x + picture[i].x;
         const double ty = rotated ? rect.origin.y + picture[i].x : rect.origin.y + picture[i].y;
         uv[i] = Vec2(tx / texW, ty / texH);
     }

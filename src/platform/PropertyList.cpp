@@ -94,7 +94,10 @@ private:
         errno = 0;
         char* end = nullptr;
         long long v = std::strtoll(text, &end, 10);
-        if (end == text || errno == ERANGE) {
+        while (end != nullptr && (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')) {
+            ++end;
+        }
+        if (end == text || *end != '\0' || errno == ERANGE) {
             // Some writers put a real into <integer>; keep its value.
             return real(text);
         }

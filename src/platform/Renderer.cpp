@@ -157,7 +157,12 @@ void Renderer::drawQuad(const Texture2D* texture, const Vec2 corners[4], const V
     for (int i = 0; i < 4; ++i) {
         vertices_.push_back(vertex(i));
     }
-    for (int i : {0, 1, 2, 0, 2, 3}) {
+    // Split along the lower-right to upper-left diagonal: SDL's software
+    // renderer recognises only that split of an upright rectangle as a plain
+    // copy; the other one goes through its triangle filler, which samples
+    // small textures visibly off (a 4-pixel picture stretched 4 times showed
+    // its halves as 11 and 5 pixels).
+    for (int i : {0, 1, 3, 1, 2, 3}) {
         indices_.push_back(base + i);
     }
 }

@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "platform/Director.h"
+#include "platform/PicturePart.h"
 #include "platform/Renderer.h"
+#include "platform/SpriteFrameCache.h"
 
 namespace platform {
 
@@ -36,6 +38,26 @@ Sprite::Ptr Sprite::createWithTexture(std::shared_ptr<Texture2D> texture, const 
     return sprite;
 }
 
+Sprite::Ptr Sprite::createWithSpriteFrame(const SpriteFrame::Ptr& frame) {
+    auto sprite = create();
+    sprite->setSpriteFrame(frame);
+    return sprite;
+}
+
+Sprite::Ptr Sprite::createWithSpriteFrameName(const std::string& name) {
+    // The cache logs a missing name once.
+    return createWithSpriteFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(name));
+}
+
+Sprite::Ptr Sprite::createTiled(const std::string& file, const Size& region) {
+    auto sprite = create(file);
+    if (const auto& texture = sprite->getTexture()) {
+        texture->setRepeat(true);
+        sprite->setTextureRect(Rect(0, 0, region.width, region.height));
+    }
+    return sprite;
+}
+
 Sprite::Sprite() {
     setAnchorPoint(Vec2(0.5, 0.5));
 }
@@ -46,6 +68,33 @@ void Sprite::setTexture(std::shared_ptr<Texture2D> texture) {
     if (texture_ && (rect_.size.width <= 0 || rect_.size.height <= 0)) {
         setTextureRect(Rect(0, 0, texture_->pixelsWide(), texture_->pixelsHigh()));
     }
+}
+
+void Sprite::setSpriteFrame(const SpriteFrame::Ptr& frame) {
+    if (!frame) {
+        return;
+    }
+    frame_ = frame;
+    texture_ = frame->getTexture();
+    offset_ = frame->getOffset();
+    setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
+}
+
+bool Sprite::setSpriteFrame(const std::string& name) {
+    auto frame = SpriteFrameCache::getInstance().getSpriteFrameByName(name);
+    if (!frame) {
+        return false;
+    }
+    setSpriteFrame(frame);
+    return true;
+}
+
+SpriteFrame::Ptr Sprite::getSpriteFrame() const {
+    auto current = SpriteFrame::create(texture_, rect_, rotated_, offset_, getContentSize());
+    if (frame_ && frame_->sameAs(*current)) {
+        return frame_;
+    }
+    return current;
 }
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
@@ -67,26 +116,59 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world, double opaci
     const Size& box = getContentSize();
     const double offX = flipX_ ? -offset_.x : offset_.x;
     const double offY = flipY_ ? -offset_.y : offset_.y;
-    const double x0 = (box.width - w) / 2 + offX, y0 = (box.height - h) / 2 + offY;
-    const Vec2 corners[4] = {world.apply({x0, y0}), world.apply({x0 + w, y0}),
-                             world.apply({x0 + w, y0 + h}), world.apply({x0, y0 + h})};
-
-    // The same corners in the unturned picture, in pixels with y down.
-    Vec2 picture[4] = {{0, h}, {w, h}, {w, 0}, {0, 0}};
-    const double texW = texture_->pixelsWide(), texH = texture_->pixelsHigh();
-    Vec2 uv[4];
-    for (int i = 0; i < 4; ++i) {
-        double px = flipX_ ? w - picture[i].x : picture[i].x;
-        double py = flipY_ ? h - picture[i].y : picture[i].y;
-        // A rotated rect holds the picture turned 90 degrees clockwise: its
-        // top-left corner is at the region's top-right.
-        double tx = rotated_ ? rect_.origin.x + (h - py) : rect_.origin.x + px;
-        double ty = rotated_ ? rect_.origin.y + px : rect_.origin.y + py;
-        uv[i] = Vec2(tx / texW, ty / texH);
-    }
+    const Rect drawn((box.width - w) / 2 + offX, (box.height - h) / 2 + offY, w, h);
     const Color3B& c = getColor();
     const auto alpha = static_cast<uint8_t>(std::lround(std::clamp(opacity, 0.0, 1.0) * 255.0));
-    renderer.drawQuad(texture_.get(), corners, uv, Color4B{c.r, c.g, c.b, alpha}, additive_);
+    const Color4B tint{c.r, c.g, c.b, alpha};
+    const double texW = texture_->pixelsWide(), texH = texture_->pixelsHigh();
+    const bool pastTexture =
+        rect_.minX() < 0 || rect_.minY() < 0 || rect_.maxX() > texW || rect_.maxY() > texH;
+    if (texture_->isRepeat() && !rotated_ && pastTexture) {
+        drawTiled(renderer, world, drawn, tint);
+        return;
+    }
+    drawPicturePart(renderer, world, *texture_, rect_, rotated_, PicturePart{0, 0, w, h}, drawn,
+                    flipX_, flipY_, tint, additive_);
+}
+
+void Sprite::drawTiled(Renderer& renderer, const AffineTransform& world, const Rect& drawn,
+                       const Color4B& tint) {
+    const double texW = texture_->pixelsWide(), texH = texture_->pixelsHigh();
+    const double w = rect_.size.width, h = rect_.size.height;
+    // One quad per copy of the texture the rectangle touches (SDL's geometry
+    // does not wrap texture coordinates).
+    const double firstCol = std::floor(rect_.minX() / texW),
+                 lastCol = std::ceil(rect_.maxX() / texW);
+    const double firstRow = std::floor(rect_.minY() / texH),
+                 lastRow = std::ceil(rect_.maxY() / texH);
+    if ((lastCol - firstCol) * (lastRow - firstRow) > kMaxTiles) {
+        if (!tooManyTilesReported_) {
+            tooManyTilesReported_ = true;
+            std::fprintf(stderr, "Sprite: a tiled region of %gx%g needs too many %dx%d tiles\n", w,
+                         h, texture_->pixelsWide(), texture_->pixelsHigh());
+        }
+        return;
+    }
+    for (double row = firstRow; row < lastRow; ++row) {
+        const double top = std::max(0.0, row * texH - rect_.minY());
+        const double bottom = std::min(h, (row + 1) * texH - rect_.minY());
+        for (double col = firstCol; col < lastCol; ++col) {
+            const double left = std::max(0.0, col * texW - rect_.minX());
+            const double right = std::min(w, (col + 1) * texW - rect_.minX());
+            if (right <= left || bottom <= top) {
+                continue;
+            }
+            // The part's place in the drawn box, mirrored with the picture.
+            const double x0 = flipX_ ? w - right : left;
+            const double y0 = flipY_ ? top : h - bottom;
+            const Rect dest(drawn.minX() + x0, drawn.minY() + y0, right - left, bottom - top);
+            // This copy of the texture starts at (col * texW, row * texH).
+            const Rect copy(rect_.minX() - col * texW, rect_.minY() - row * texH, w, h);
+            drawPicturePart(renderer, world, *texture_, copy, false,
+                            PicturePart{left, top, right, bottom}, dest, flipX_, flipY_, tint,
+                            additive_);
+        }
+    }
 }
 
 }  // namespace platform

@@ -128,7 +128,8 @@ std::optional<FrameGeometry> readFrame(const json& f) {
             return std::nullopt;
         }
         g.rect = Rect(*x, *y, *w, *h);
-        g.offset = Vec2(numberValue(f, "offsetX").value_or(0), numberValue(f, "offsetY").value_or(0));
+        g.offset =
+            Vec2(numberValue(f, "offsetX").value_or(0), numberValue(f, "offsetY").value_or(0));
         g.original = Size(numberValue(f, "originalWidth").value_or(*w),
                           numberValue(f, "originalHeight").value_or(*h));
         // Some writers of the oldest form put negative sizes; the magnitude counts.
@@ -154,7 +155,8 @@ std::string directoryOf(const std::string& name) {
 
 std::string withPngExtension(const std::string& plist) {
     const std::string ext = ".plist";
-    if (plist.size() > ext.size() && plist.compare(plist.size() - ext.size(), ext.size(), ext) == 0) {
+    if (plist.size() > ext.size() &&
+        plist.compare(plist.size() - ext.size(), ext.size(), ext) == 0) {
         return plist.substr(0, plist.size() - ext.size()) + ".png";
     }
     return plist + ".png";

@@ -167,6 +167,24 @@ std::shared_ptr<Texture2D> Texture2D::createWhite(SDL_Renderer* renderer, int w,
     return std::shared_ptr<Texture2D>(new Texture2D(tex, renderer, w, h));
 }
 
+std::shared_ptr<Texture2D> Texture2D::createFromPixels(SDL_Renderer* renderer, const void* rgba,
+                                                       int w, int h, const std::string& debugName) {
+    if (renderer == nullptr || rgba == nullptr || !acceptableSize(w, h)) {
+        std::fprintf(stderr, "Texture: cannot make %s (%dx%d)\n", debugName.c_str(), w, h);
+        return nullptr;
+    }
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (tex == nullptr) {
+        std::fprintf(stderr, "Texture: cannot create %s: %s\n", debugName.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(tex, nullptr, rgba, w * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return std::shared_ptr<Texture2D>(new Texture2D(tex, renderer, w, h));
+}
+
 std::shared_ptr<Texture2D> TextureCache::addImage(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) {
         return it->second;

@@ -28,6 +28,10 @@ public:
                                                           const std::string& debugName);
     // A solid white texture of the given size (used by colour fills).
     static std::shared_ptr<Texture2D> createWhite(SDL_Renderer* renderer, int w, int h);
+    // Uploads 32-bit RGBA pixels (rows of w * 4 bytes), e.g. rendered text;
+    // null on failure (logged).
+    static std::shared_ptr<Texture2D> createFromPixels(SDL_Renderer* renderer, const void* rgba,
+                                                       int w, int h, const std::string& debugName);
 
     SDL_Texture* sdl() const { return texture_; }
     int pixelsWide() const { return width_; }

@@ -1,10 +1,13 @@
 #include "progression/StartScene.h"
 
+#include "engine/UserReport.h"
+
 StartScene::Ptr StartScene::instance;
 platform::Scene::Ptr StartScene::SceneInstance;
 
 StartScene::Ptr StartScene::create() {
     if (!instance) {
+        UserReport::postEvent("GameStarted");
         instance = std::make_shared<StartScene>();
         instance->addChild(platform::LayerColor::create(platform::Color4B{66, 133, 214, 255}), -1);
     }

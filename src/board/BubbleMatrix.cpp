@@ -1,0 +1,316 @@
+#include "board/BubbleMatrix.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <set>
+
+#include "board/BubbleSizeMap.h"
+#include "board/TypeIdentify.h"
+#include "engine/DeviceScreen.h"
+#include "engine/UiLayoutParser.h"
+
+using platform::Vec2;
+
+namespace {
+
+BubbleMatrix::Ptr& instanceRef() {
+    static BubbleMatrix::Ptr instance;
+    return instance;
+}
+
+void logLine(const std::string& text) {
+    std::printf("BubbleMatrix: %s\n", text.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+BubbleMatrix::BubbleMatrix(BoardHost& host, const BoardGeometry& geometry)
+    : host_(&host),
+      geometry_(geometry),
+      specials_(std::make_unique<BoardSpecials>()),
+      bottom_(std::numeric_limits<double>::infinity()) {}
+
+BubbleMatrix::Ptr BubbleMatrix::create(BoardHost& host) {
+    auto board = std::make_shared<BubbleMatrix>(
+        host, BoardGeometry::fromWindow(DeviceScreen::width, DeviceScreen::height));
+    board->build();
+    instanceRef() = board;
+    return board;
+}
+
+BubbleMatrix* BubbleMatrix::getInstance() {
+    return instanceRef().get();
+}
+
+void BubbleMatrix::destroyInstance() {
+    if (auto& b = instanceRef()) {
+        b->removeFromParentAndCleanup(true);
+        b.reset();
+    }
+}
+
+void BubbleMatrix::setSpecials(std::unique_ptr<BoardSpecials> specials) {
+    specials_ = specials ? std::move(specials) : std::make_unique<BoardSpecials>();
+}
+
+void BubbleMatrix::build() {
+    const double w = geometry_.cellWidth();
+    const double h = geometry_.cellHeight();
+    Bubble::setCellWidth(w);
+    setContentSize({geometry_.columns() * w, geometry_.rows() * h});
+    batch_ = platform::Node::create();
+    addChild(batch_);
+    createBubblePool();
+    for (int i = 0; i < 5; ++i) {
+        bigPool_.push_back(DifferentSizeBubble::create(BUBBLESIZE_BIG));
+        middlePool_.push_back(DifferentSizeBubble::create(BUBBLESIZE_MIDDLE));
+    }
+    scorePool_.push_back(platform::Sprite::create());
+    const double minScale = UiLayoutParser::MinScale > 0 ? UiLayoutParser::MinScale : 1;
+    for (int i = 0; i < 32; ++i) {
+        auto e = platform::AnimatedSprite::create();
+        e->setScale(1.5 * minScale);
+        effectPool_.push_back(e);
+    }
+    auto makeAnimations = [this](std::vector<EffectAnimation>& pool, int n) {
+        for (int i = 0; i < n; ++i) {
+            auto a = platform::AnimatedSprite::create();
+            a->setAnchorPoint({0.5, 0.5});
+            a->setVisible(false);
+            addChild(a);
+            pool.push_back({a, false});
+        }
+    };
+    makeAnimations(bombAnimations_, 5);
+    makeAnimations(lightAnimations_, 5);
+    makeAnimations(skillAnimations_, 3);
+    for (int i = 0; i < 10; ++i) {
+        getMark(poisonPool_, "-3.png");
+        getMark(curePool_, "+3.png");
+    }
+    for (auto* pool : {&poisonPool_, &curePool_}) {
+        for (auto& m : *pool) {
+            m.inUse = false;
+            m.sprite->setVisible(false);
+        }
+    }
+    if (auto honey = BubbleConfig::getInstance().getHoneyBubble()) {
+        for (int i = 0; i < 5; ++i) {
+            honeyPool_.push_back(Bubble::createAsSprite(*honey));
+        }
+    }
+    bottom_ = std::numeric_limits<double>::infinity();
+    matrixDirty_ = false;
+}
+
+void BubbleMatrix::createBubblePool() {
+    const int n = geometry_.bubblePoolSize();
+    allBubbles_.reserve(static_cast<std::size_t>(n));
+    pool_.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        auto b = Bubble::createWithBatchNode("10000000.png");
+        resetBubbleState(*b);
+        b->pooled = true;
+        allBubbles_.push_back(b);
+        pool_.push_back(b.get());
+    }
+}
+
+// --- the bubble set ---
+
+BubbleMatrix::SetPtr BubbleMatrix::getBubblesFromMatrix(bool includeHidden) {
+    if (!matrixDirty_ && !includeHidden) {
+        return cached_;
+    }
+    // Reuse the kept map when no caller still walks it; otherwise the caller
+    // keeps its snapshot and the board moves to a new map.
+    std::shared_ptr<BubbleSet> set;
+    if (cached_.use_count() == 1) {
+        set = cached_;
+        set->clear();
+    } else {
+        set = std::make_shared<BubbleSet>();
+    }
+    set->reserve(batch_->getChildrenCount() * 2);
+    for (const auto& child : batch_->getChildren()) {
+        auto* b = static_cast<Bubble*>(child.get());
+        if (b->removed || (!includeHidden && !b->isVisible())) {
+            continue;
+        }
+        if (b->kind() == BubbleKind::Empty && b->bigBubble && b->bigBubble->removed) {
+            continue;
+        }
+        (*set)[CellKey::fromPosition({b->oriX, b->oriY})] = b;
+    }
+    cached_ = set;
+    if (!includeHidden) {
+        matrixDirty_ = false;
+    }
+    return cached_;
+}
+
+Bubble* BubbleMatrix::getBubbleByPosition(const BubbleSet& set, Vec2 p) {
+    auto it = set.find(CellKey::fromPosition(p));
+    return it == set.end() ? nullptr : it->second;
+}
+
+std::vector<Bubble*> BubbleMatrix::getRoundBubble(const BubbleSet& set, Vec2 p) const {
+    std::vector<Bubble*> out;
+    out.reserve(6);
+    for (const Vec2& o : geometry_.hitspaces()) {
+        if (Bubble* b = getBubbleByPosition(set, p + o)) {
+            out.push_back(b);
+        }
+    }
+    return out;
+}
+
+std::vector<Bubble*> BubbleMatrix::getRoundBubble(Vec2 p) {
+    SetPtr set = getBubblesFromMatrix();
+    return getRoundBubble(*set, p);
+}
+
+std::vector<Bubble*> BubbleMatrix::getTopBubbles(const BubbleSet& set) const {
+    std::vector<Bubble*> out;
+    for (const auto& [key, b] : set) {
+        if (b->oriY == top()) {
+            out.push_back(b);
+        }
+    }
+    return out;
+}
+
+std::vector<Bubble*> BubbleMatrix::getNeedRemovedBubble() const {
+    std::vector<Bubble*> out;
+    for (const auto& child : batch_->getChildren()) {
+        auto* b = static_cast<Bubble*>(child.get());
+        if (b->removed) {
+            out.push_back(b);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> BubbleMatrix::getRemainColors() {
+    SetPtr set = getBubblesFromMatrix();
+    std::set<std::string> names;
+    for (const auto& [key, b] : *set) {
+        names.insert(b->color);
+    }
+    std::vector<std::string> out;
+    for (const auto& name : names) {
+        if (!Bubble::isWidgetColor(name)) {
+            out.push_back(name);
+        } else if (TypeIdentify::isPoisonColor(name) || TypeIdentify::isCureColor(name)) {
+            out.push_back(TypeIdentify::getColorByPoiOrCure(name));
+        }
+    }
+    return out;
+}
+
+double BubbleMatrix::recalculateBottom() {
+    double lowest = std::numeric_limits<double>::infinity();
+    for (const auto& child : batch_->getChildren()) {
+        auto* b = static_cast<Bubble*>(child.get());
+        bool counts = b->kind() == BubbleKind::Empty && b->bigBubble ? !b->bigBubble->removed
+                                                                      : !b->removed;
+        if (counts) {
+            lowest = std::min(lowest, b->getPositionY());
+        }
+    }
+    bottom_ = lowest;
+    return bottom_;
+}
+
+void BubbleMatrix::resetPosition() {
+    setPosition(geometry_.boardX(), host_->headLineY() - getTop());
+    if (auto line = host_->headLineNode()) {
+        line->setPosition(-getPositionX(), getTop());
+    }
+}
+
+// --- cell pool ---
+
+Bubble* BubbleMatrix::getBubbleFromPool() {
+    if (pool_.empty()) {
+        // A board that needs more cells than the window holds gets one more
+        // bubble rather than running dry.
+        logLine("cell pool empty; one more bubble made (" +
+                std::to_string(allBubbles_.size() + 1) + " in all)");
+        auto b = Bubble::createWithBatchNode("10000000.png");
+        resetBubbleState(*b);
+        allBubbles_.push_back(b);
+        return b.get();
+    }
+    Bubble* b = pool_.back();
+    pool_.pop_back();
+    b->pooled = false;
+    return b;
+}
+
+void BubbleMatrix::resetBubbleState(Bubble& b) {
+    b.stopAllActions();
+    b.removed = false;
+    b.hang = false;
+    b.samecolor = false;
+    b.canskill = false;
+    b.bigBubble.reset();
+    b.bigColor.clear();
+    b.removeIndex = 0;
+}
+
+void BubbleMatrix::resetToPool(Bubble& b) {
+    if (b.getParent()) {
+        b.removeFromParentAndCleanup(false);
+    }
+    specials_->removeClock(b);
+    resetBubbleState(b);
+    if (!b.pooled) {
+        b.pooled = true;
+        pool_.push_back(&b);
+    }
+}
+
+void BubbleMatrix::resetBubblePool() {
+    std::vector<platform::Node::Ptr> children = batch_->getChildren();
+    for (const auto& child : children) {
+        resetToPool(*static_cast<Bubble*>(child.get()));
+    }
+    batch_->removeAllChildrenWithCleanup(false);
+    for (Bubble* b : pool_) {
+        resetBubbleState(*b);
+    }
+    cached_ = std::make_shared<BubbleSet>();
+    matrixDirty_ = true;
+}
+
+// --- multi-cell pools ---
+
+DifferentSizeBubble::Ptr BubbleMatrix::getMultiCellFromPool(int sizeClass) {
+    auto& pool = sizeClass == BUBBLESIZE_BIG ? bigPool_ : middlePool_;
+    for (const auto& b : pool) {
+        if (b->canUse) {
+            b->canUse = false;
+            return b;
+        }
+    }
+    auto b = DifferentSizeBubble::create(sizeClass);
+    b->canUse = false;
+    pool.push_back(b);
+    return b;
+}
+
+void BubbleMatrix::putMultiCellToPool(const DifferentSizeBubble::Ptr& b) {
+    for (const auto& cell : b->samllBubbles) {
+        resetToPool(*cell);
+    }
+    b->samllBubbles.clear();
+    b->hitCount = 0;
+    b->canUse = true;
+    b->removed = false;
+    b->hang = false;
+    b->removeFromParentAndCleanup(true);
+    std::erase(bigBubbleInGame, b);
+}

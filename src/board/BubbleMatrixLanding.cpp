@@ -1,0 +1,221 @@
+// What a landing sets off, in its fixed order of checks; each check only
+// flags bubbles, and the answer is a result code and the combo count.
+
+#include <cmath>
+
+#include "board/BubbleMatrix.h"
+#include "board/TypeIdentify.h"
+#include "engine/GameConst.h"
+#include "engine/UiLayoutParser.h"
+
+using platform::Vec2;
+
+namespace {
+
+struct Outcome {
+    bool matched = false;
+    bool honey = false;
+    bool row = false;
+    IceHit ice;
+    bool support = false;
+    bool spike = false;
+    bool rainbowGone = false;
+    bool sameColor = false;
+    bool bomb = false;
+    bool nullRemoved = false;
+    bool specialBullet = false;
+};
+
+bool isSpecialBullet(const Bubble& b) {
+    return b.kind() == BubbleKind::Lightning || b.kind() == BubbleKind::Bomb ||
+           b.kind() == BubbleKind::Skill;
+}
+
+}  // namespace
+
+std::optional<int> BubbleMatrix::hitBubble(Bubble& bubble, Vec2 p, Bubble& bullet) {
+    Hit hit = isHitBubble(bubble, p, bullet);
+    if (!hit.contact || !hit.cell) {
+        return std::nullopt;
+    }
+    if (bubble.kind() == BubbleKind::Null) {
+        specials_->removeNullBubble(bubble, *this);
+        return std::nullopt;
+    }
+    return landNextTo(bubble, *hit.cell, bullet);
+}
+
+int BubbleMatrix::landNextTo(Bubble& touched, Vec2 x, Bubble& bullet) {
+    // 2. A rainbow bullet takes the colour of what it touched.
+    if (bullet.kind() == BubbleKind::Rainbow) {
+        if (touched.kind() == BubbleKind::Plain) {
+            Bubble::setColor(bullet, touched.color);
+        } else if (touched.kind() == BubbleKind::Poison || touched.kind() == BubbleKind::Cure) {
+            Bubble::setColor(bullet, TypeIdentify::getColorByPoiOrCure(touched.color));
+        } else if (touched.kind() == BubbleKind::Empty && touched.bigBubble) {
+            specials_->hitByRainBubble(*touched.bigBubble, bullet);
+        }
+    }
+    const std::string name = bullet.color;
+    // 3., 4.
+    Bubble& lander = *addBubble(x.x, x.y, false, name);
+    SetPtr set = getBubblesFromMatrix();
+    std::vector<Bubble*> round = getRoundBubble(*set, x);
+    // 5.-20.
+    playShakeAnimation(round, lander);
+    Outcome o;
+    o.rainbowGone = removeRainBubble(lander);
+    specials_->removeRoundNullBubbles(round, *this);
+    o.matched = markSameColor(x, name);
+    o.ice = specials_->setIceBubbleRemoved(lander, round, *this);
+    o.row = specials_->removeRow(lander, round, *this, x, bullet);
+    SetPtr remain = getBubblesFromMatrix();
+    o.honey = removeHoney(lander, round);
+    o.support = specials_->hasRemoveSupport(lander, round, *this);
+    o.spike = removeBySpike(lander, round);
+    o.sameColor = specials_->removeAllSameColor(lander, round, *remain, *this);
+    o.bomb = specials_->removeRoundBubbles(lander, round, *this);
+    o.nullRemoved = specials_->hasBubbleRemove(*this);
+    if (lander.kind() == BubbleKind::Lightning) {
+        playLightAnimation(lander);
+        specials_->lightBulletRemoveRow(lander, *this, x);
+    }
+    if (lander.kind() == BubbleKind::Skill) {
+        playSkillhitAnimation(lander);
+        specials_->skillBulletRemoveRow(lander, *this, x);
+    }
+    if (lander.kind() == BubbleKind::Bomb) {
+        playBombAnimation(lander);
+        specials_->bombBulletRemoveRound(lander, *this);
+    }
+    o.specialBullet = isSpecialBullet(lander);
+    // 21. The answer.
+    if (o.matched || o.honey || o.row || o.ice.broken || o.support || o.sameColor || o.bomb ||
+        o.nullRemoved || o.specialBullet) {
+        ++combo;
+        return GameConst::NEED_REMOVE_BUBBLE;
+    }
+    combo = 0;
+    if (o.spike || o.rainbowGone || o.ice.hit) {
+        return GameConst::NEED_REMOVE_BUBBLE;
+    }
+    return GameConst::IS_COLLISION;
+}
+
+int BubbleMatrix::landUnderCeiling(Vec2 x, Bubble& bullet) {
+    const std::string name = bullet.color;
+    SetPtr before = getBubblesFromMatrix();
+    std::vector<Bubble*> round = getRoundBubble(*before, x);
+    before.reset();
+    Bubble& lander = *addBubble(x.x, x.y, false, name);
+    Outcome o;
+    o.rainbowGone = removeRainBubble(lander);
+    o.matched = markSameColor(x, name);
+    o.ice = specials_->setIceBubbleRemoved(lander, round, *this);
+    o.row = specials_->removeRow(lander, round, *this, x, bullet);
+    specials_->removeRoundNullBubbles(round, *this);
+    SetPtr remain = getBubblesFromMatrix();
+    o.honey = removeHoney(lander, round);
+    o.support = specials_->hasRemoveSupport(lander, round, *this);
+    o.spike = removeBySpike(lander, round);
+    o.sameColor = specials_->removeAllSameColor(lander, round, *remain, *this);
+    o.bomb = specials_->removeRoundBubbles(lander, round, *this);
+    o.nullRemoved = specials_->hasBubbleRemove(*this);
+    playShakeAnimation(round, lander);
+    if (lander.kind() == BubbleKind::Lightning) {
+        playLightAnimation(lander);
+        specials_->lightBulletRemoveRow(lander, *this, x);
+    }
+    if (lander.kind() == BubbleKind::Skill) {
+        playSkillhitAnimation(lander);
+        specials_->skillBulletRemoveRow(lander, *this, x);
+    }
+    if (lander.kind() == BubbleKind::Bomb) {
+        playBombAnimation(lander);
+        specials_->bombBulletRemoveRound(lander, *this);
+    }
+    o.specialBullet = isSpecialBullet(lander);
+    if (o.matched || o.honey || o.row || o.ice.broken || o.support || o.sameColor || o.bomb ||
+        o.nullRemoved || o.specialBullet) {
+        ++combo;
+        return GameConst::NEED_REMOVE_BUBBLE;
+    }
+    combo = 0;
+    if (o.spike || o.rainbowGone || o.ice.hit) {
+        return GameConst::NEED_REMOVE_BUBBLE;
+    }
+    return GameConst::IS_COLLISION;
+}
+
+bool BubbleMatrix::removeRainBubble(Bubble& lander) {
+    if (lander.kind() != BubbleKind::Rainbow) {
+        return false;
+    }
+    lander.removed = true;
+    matrixDirty_ = true;
+    return true;
+}
+
+bool BubbleMatrix::removeHoney(Bubble& lander, const std::vector<Bubble*>& round) {
+    bool any = false;
+    for (Bubble* b : round) {
+        if (b->kind() == BubbleKind::Honey) {
+            b->removed = true;
+            b->hang = true;
+            any = true;
+        }
+    }
+    if (any) {
+        matrixDirty_ = true;
+        lander.removed = true;
+        removeHangAirBubbles();
+    }
+    return any;
+}
+
+bool BubbleMatrix::removeBySpike(Bubble& lander, const std::vector<Bubble*>& round) {
+    for (Bubble* b : round) {
+        if (b->kind() == BubbleKind::Spike) {
+            lander.removed = true;
+            matrixDirty_ = true;
+            removeHangAirBubbles();
+            return true;
+        }
+    }
+    return false;
+}
+
+void BubbleMatrix::playShakeAnimation(const std::vector<Bubble*>& round, Bubble& lander) {
+    const double a = 15 * (UiLayoutParser::MinScale > 0 ? UiLayoutParser::MinScale : 1);
+    const std::array<Vec2, 6> directions = {Vec2(-a, 0), Vec2(a, 0),  Vec2(-a, -a),
+                                            Vec2(-a, a), Vec2(a, -a), Vec2(a, a)};
+    auto shake = [](Bubble& b, Vec2 by, std::function<void()> after) {
+        b.stopAllActions();
+        std::vector<platform::FiniteTimeAction::Ptr> steps = {platform::MoveBy::create(0.2, by),
+                                                              platform::MoveBy::create(0.2, by * -1)};
+        if (after) {
+            steps.push_back(platform::CallFunc::create(std::move(after)));
+        }
+        b.runAction(platform::Sequence::create(std::move(steps)));
+    };
+    shake(lander, Vec2(0, a), nullptr);
+    const Vec2 l = lander.getPosition();
+    const auto& offsets = geometry_.hitspaces();
+    std::weak_ptr<platform::Node> weakLander = lander.weak_from_this();
+    for (Bubble* n : round) {
+        Vec2 d = n->getPosition() - l;
+        Vec2 by(0, 0);
+        for (std::size_t i = 0; i < offsets.size(); ++i) {
+            if (std::abs(d.x - offsets[i].x) <= 0.3 && std::abs(d.y - offsets[i].y) <= 0.3) {
+                by = directions[i];
+                break;
+            }
+        }
+        shake(*n, by, [weakLander] {
+            if (auto s = weakLander.lock()) {
+                auto* b = static_cast<Bubble*>(s.get());
+                b->setPosition(b->oriX, b->oriY);
+            }
+        });
+    }
+}

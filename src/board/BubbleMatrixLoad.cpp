@@ -1,0 +1,171 @@
+// Level loading: emptying the board, placing the level's bubbles, the goals
+// and the slide that leaves seven rows in view.
+
+#include <cstdio>
+#include <unordered_map>
+
+#include "board/BubbleMatrix.h"
+#include "board/BubbleSizeMap.h"
+#include "board/BulletColors.h"
+#include "engine/GameSetup.h"
+#include "engine/UiLayoutParser.h"
+#include "platform/FileUtils.h"
+
+using platform::Vec2;
+
+namespace {
+
+void logLine(const std::string& text) {
+    std::printf("BubbleMatrix.loadLevel: %s\n", text.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+bool BubbleMatrix::loadLevel(int level) {
+    const std::string path = LevelFile::path(level);
+    std::optional<std::string> bytes =
+        levelReader_ ? levelReader_(path) : platform::FileUtils::getInstance().getDataFromFile(path);
+    std::optional<Level> decoded;
+    if (!bytes) {
+        logLine("\"" + path + "\" can't be read; level " + std::to_string(level) + " not loaded");
+    } else {
+        decoded = LevelFile::decode(*bytes, BubbleConfig::getInstance(), path);
+        if (!decoded) {
+            logLine("\"" + path + "\" can't be used; level " + std::to_string(level) +
+                    " not loaded");
+        }
+    }
+    if (!decoded) {
+        // The last level's bubbles must not stay playable under the new level.
+        Level empty;
+        empty.totalHeight = geometry_.rows();
+        loadLevelData(empty);
+        isLoaded = false;
+        stopAllActions();
+        return false;
+    }
+    loadLevelData(*decoded);
+    return true;
+}
+
+void BubbleMatrix::loadLevelData(const Level& level) {
+    const double h = geometry_.cellHeight();
+    // 1. Goals and rows.
+    geometry_.setRows(level.totalHeight);
+    HoneyCount = level.honeycount;
+    bigHoneyCount = level.bigHoneyCount;
+    CurrentHoneyCount = HoneyCount;
+    CurrentBigHoneyCount = bigHoneyCount;
+    // 2. Everything of the last level back to the pools.
+    stopAllActions();
+    for (const auto& b : std::vector<DifferentSizeBubble::Ptr>(bigBubbleInGame)) {
+        putMultiCellToPool(b);
+    }
+    resetBubblePool();
+    resetEffects();
+    // 3.
+    bigBubbleInGame.clear();
+    showGiftContainer.clear();
+    specials_->resetInfect();
+    specials_->reset();
+    combo = 0;
+    // 4. Place the bubbles. The decoder already lets a later entry on a taken
+    // cell replace the earlier one; the board keeps to the same rule for data
+    // that did not come through it.
+    std::unordered_map<CellKey, Bubble*> placed;
+    placed.reserve(level.bubbles.size() * 2);
+    for (const LevelBubble& entry : level.bubbles) {
+        Vec2 centre = geometry_.cellCentre(entry.cell);
+        if (entry.sizeClass == BUBBLESIZE_BIG || entry.sizeClass == BUBBLESIZE_MIDDLE) {
+            addDiffrentSizeBubbleToMatrix(centre.x, centre.y, entry.sizeClass, entry.color);
+            continue;
+        }
+        CellKey key = CellKey::fromPosition(centre);
+        if (auto it = placed.find(key); it != placed.end() && it->second->getParent()) {
+            if (!it->second->bigBubble) {
+                logLine("two bubbles on cell " + key.str() + "; the later one is kept");
+                resetToPool(*it->second);
+            }
+        }
+        placed[key] = addBubble(centre.x, centre.y, false, entry.color);
+    }
+    (void)h;
+    // 5., 6.
+    recalculateBottom();
+    BulletColors::setAllColor(getRemainColors());
+    // 7., 8.
+    isLoaded = false;
+    resetPosition();
+    double distance = getMoveInDistance();
+    if (distance > 0) {
+        moveIn(distance);
+    } else {
+        isLoaded = true;
+    }
+    // 9.
+    isMoveDowning = false;
+}
+
+Bubble* BubbleMatrix::addBubble(double x, double y, bool, const std::string& name,
+                                Bubble* given) {
+    Bubble* b = given ? given : getBubbleFromPool();
+    specials_->removeClock(*b);
+    Bubble::setColorWithTextureRect(*b, name);
+    b->setPosition(x, y);
+    b->setVisible(true);
+    b->oriX = x;
+    b->oriY = y;
+    b->pooled = false;
+    if (b->getParent() != batch_.get()) {
+        if (b->getParent()) {
+            b->removeFromParentAndCleanup(false);
+        }
+        batch_->addChild(b->shared_from_this());
+    }
+    b->originalX = b->getScaleX();
+    b->originalY = b->getScaleY();
+    if (y < bottom_) {
+        bottom_ = y;
+    }
+    matrixDirty_ = true;
+    if (b->kind() == BubbleKind::Infect) {
+        specials_->addClock(*b);
+    }
+    return b;
+}
+
+void BubbleMatrix::addDiffrentSizeBubbleToMatrix(double x, double y, int sizeClass,
+                                                 const std::string& name) {
+    DifferentSizeBubble::Ptr big = getMultiCellFromPool(sizeClass);
+    if (big->getParent()) {
+        big->removeFromParentAndCleanup(false);
+    }
+    addChild(big, 1);
+    big->initBubble(x, y, name, geometry_.cellHeight());
+    big->samllBubbles.clear();
+    for (Vec2 p : big->getSmallBubblePos(geometry_.cellWidth(), geometry_.cellHeight())) {
+        Bubble* cell = getBubbleFromPool();
+        cell->bigBubble = big;
+        cell->bigColor = name;
+        big->samllBubbles.push_back(std::static_pointer_cast<Bubble>(cell->shared_from_this()));
+        addBubble(p.x, p.y, false, BubbleConfig::getInstance().getEmptyBubble().value_or("200.png"),
+                  cell);
+        // addBubble keeps the link; the picture of a covered cell is never drawn.
+        cell->setVisible(true);
+    }
+    bigBubbleInGame.push_back(big);
+}
+
+void BubbleMatrix::moveIn(double distance) {
+    double speed = GameSetup::GetDouble("LoadMoveInSpeed").value_or(0);
+    double duration = BoardGeometry::moveInDuration(distance, speed, UiLayoutParser::MinScale);
+    stopAllActions();
+    std::weak_ptr<platform::Node> self = weak_from_this();
+    runAction(platform::Sequence::create(
+        platform::MoveBy::create(duration, Vec2(0, distance)), platform::CallFunc::create([self] {
+            if (auto s = self.lock()) {
+                static_cast<BubbleMatrix*>(s.get())->loadedComplete();
+            }
+        })));
+}

@@ -1,0 +1,86 @@
+#include "board/DifferentSizeBubble.h"
+
+#include "board/BubbleAtlas.h"
+#include "board/BubbleConfig.h"
+#include "board/BubbleSizeMap.h"
+#include "board/HexGrid.h"
+#include "board/TypeIdentify.h"
+#include "platform/Director.h"
+
+#include <algorithm>
+
+DifferentSizeBubble::Ptr DifferentSizeBubble::create(int sizeClass) {
+    auto b = std::make_shared<DifferentSizeBubble>();
+    b->size = sizeClass;
+    b->setAnchorPoint({0.5, 0.5});
+    if (platform::Director::hasInstance()) {
+        b->setTexture(
+            platform::Director::getInstance().getTextureCache().addImage(BubbleAtlas::kTexture));
+    }
+    return b;
+}
+
+void DifferentSizeBubble::initBubble(double x, double y, const std::string& name,
+                                     double cellHeight) {
+    color = name;
+    oriX = x;
+    oriY = y;
+    setPosition(x, size == BUBBLESIZE_MIDDLE ? y - cellHeight / 2 : y);
+    const double side = Bubble::cellWidth() * size;
+    if (auto rect = BubbleAtlas::getRectWithFileName(name)) {
+        setTextureRect(rect->frame, false, rect->untrimmed);
+        setScale(side / rect->untrimmed.width);
+    } else {
+        setTextureRect(platform::Rect(0, 0, 0, 0), false, platform::Size(side, side));
+        setScale(1);
+    }
+    originalX = getScaleX();
+    originalY = getScaleY();
+    setVisible(true);
+}
+
+std::vector<platform::Vec2> DifferentSizeBubble::getSmallBubblePos(double w, double h) const {
+    std::vector<platform::Vec2> out;
+    if (size == BUBBLESIZE_MIDDLE) {
+        out = {{-w / 2, -h}, {w / 2, -h}, {0, 0}};
+    } else {
+        out = {{-w / 2, -h}, {w / 2, -h}, {w, 0}, {-w, 0}, {0, 0}, {-w / 2, h}, {w / 2, h}};
+    }
+    for (auto& p : out) {
+        p = p + platform::Vec2(oriX, oriY);
+    }
+    return out;
+}
+
+std::string DifferentSizeBubble::plainColor() const {
+    // "commonN_size3.png" and "commonN_size7.png" stand for colour N.
+    if (color.size() > 7 && color.compare(0, 6, "common") == 0 && color[6] >= '1' &&
+        color[6] <= '5' && isChangeColor()) {
+        return std::string(1, color[6]) + "0000000.png";
+    }
+    return {};
+}
+
+bool DifferentSizeBubble::isChangeColor() const {
+    const auto& l = BubbleConfig::getInstance().getDiifSize_NormalBubble();
+    return std::find(l.begin(), l.end(), color) != l.end();
+}
+
+bool DifferentSizeBubble::isIce() const {
+    const auto& l = BubbleConfig::getInstance().getDiffSize_IceBubble();
+    return std::find(l.begin(), l.end(), color) != l.end();
+}
+
+bool DifferentSizeBubble::isTask() const {
+    const auto& l = BubbleConfig::getInstance().getDiffSize_TaskBubble();
+    return std::find(l.begin(), l.end(), color) != l.end();
+}
+
+bool DifferentSizeBubble::isSameColor(const Bubble& member) const {
+    std::string mine = plainColor();
+    if (member.bigBubble) {
+        std::string theirs = member.bigBubble->plainColor();
+        return member.bigBubble->color == color || (!mine.empty() && mine == theirs);
+    }
+    return !mine.empty() && member.color == mine;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Timing aid: runs a function and logs, through XLog's debug level, its name,
+// ", used:" and the processor seconds the call took.
+
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "platform/Clock.h"
+
+namespace Profiler {
+
+// Logs "<name>, used:<seconds>".
+void report(const std::string& name, double seconds);
+
+template <class F, class... A>
+auto time(const std::string& name, F&& function, A&&... args) {
+    const double start = platform::processSeconds();
+    if constexpr (std::is_void_v<std::invoke_result_t<F, A...>>) {
+        std::invoke(std::forward<F>(function), std::forward<A>(args)...);
+        report(name, platform::processSeconds() - start);
+    } else {
+        auto result = std::invoke(std::forward<F>(function), std::forward<A>(args)...);
+        report(name, platform::processSeconds() - start);
+        return result;
+    }
+}
+
+}  // namespace Profiler
