@@ -26,7 +26,7 @@ bool parseWindow(const std::string& text, int& w, int& h) {
 const char* desktopUsage() {
     return "usage: hexpop [--window WxH] [--data-root DIR] [--writable-dir DIR] [--headless]\n"
            "              [--frames N] [--fixed-step] [--seed N] [--screenshot FILE]\n"
-           "              [--online|--offline]\n";
+           "              [--online|--offline] [--dump-layout NAME]\n";
 }
 
 std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args,
@@ -78,6 +78,11 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
                 return std::nullopt;
             }
             o.seed = s;
+        } else if (a == "--dump-layout") {
+            if (!value(o.dumpLayout)) {
+                return std::nullopt;
+            }
+            o.headless = true;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) {
                 return std::nullopt;

@@ -15,7 +15,9 @@ struct DesktopOptions {
     bool fixedStep = false;
     std::optional<unsigned long long> seed;
     std::string screenshot;
-    std::optional<bool> online;  // --online / --offline force the network check
+    std::optional<bool> online;
+    std::string dumpLayout;  // print the named nodes of this layout and quit  // --online /
+                             // --offline force the network check
 };
 
 // Parses argv; on a bad option returns nullopt and fills `error`.

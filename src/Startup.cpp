@@ -177,6 +177,14 @@ int run(const DesktopOptions& options) {
         return 1;
     }
     auto& director = platform::Director::getInstance();
+    if (!options.dumpLayout.empty()) {
+        // The atlases the layouts name, then the layout itself; no frame runs.
+        Helper::cacheResource();
+        bool ok = UiLayoutParser::dumpLayout(options.dumpLayout);
+        platform::HttpClient::purge();
+        platform::Director::purge();
+        return ok ? 0 : 1;
+    }
     if (!director.getRunningScene()) {
         // Start-up faulted before the first scene: show an empty one rather than nothing.
         director.runWithScene(platform::Scene::create());

@@ -15,8 +15,7 @@ void BoardSpecials::removeNullBubble(Bubble& bubble, BubbleMatrix& board) {
     isHasRemoved_ = true;
 }
 
-void BoardSpecials::removeRoundNullBubbles(const std::vector<Bubble*>& round,
-                                           BubbleMatrix& board) {
+void BoardSpecials::removeRoundNullBubbles(const std::vector<Bubble*>& round, BubbleMatrix& board) {
     for (Bubble* b : round) {
         if (b->kind() == BubbleKind::Null) {
             removeNullBubble(*b, board);

@@ -9,10 +9,9 @@
 // the lander. The special modules override these.
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "board/CellKey.h"
+#include "board/CellMap.h"
 #include "platform/Geometry.h"
 
 class Bubble;
@@ -20,7 +19,7 @@ class BubbleMatrix;
 class BoardHost;
 class DifferentSizeBubble;
 
-using BubbleSet = std::unordered_map<CellKey, Bubble*>;
+using BubbleSet = CellMap;
 
 struct IceHit {
     bool hit = false;     // an ice bubble was hit (the lander is used up)
@@ -60,8 +59,7 @@ public:
     // --- matching and dropping ---
     // Recolours the transparent bubbles next to a removed group (0.4 s later).
     virtual void changeTransNorContainer(const std::vector<Bubble*>& list, const std::string& c);
-    virtual void changeTransPoisonContainer(const std::vector<Bubble*>& list,
-                                            const std::string& c);
+    virtual void changeTransPoisonContainer(const std::vector<Bubble*>& list, const std::string& c);
     // Takes out of `falling` what support bubbles still hold.
     virtual void removeNearSupportBubbles(BubbleSet& falling, const BubbleSet& all,
                                           BubbleMatrix& board);

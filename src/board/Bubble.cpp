@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "board/BoardHost.h"
+#include "board/BoardSpecials.h"
 #include "board/BubbleAtlas.h"
 #include "board/BubbleMatrix.h"
-#include "board/BoardSpecials.h"
 #include "board/TypeIdentify.h"
 #include "engine/DeviceScreen.h"
 #include "engine/GameConst.h"
@@ -128,9 +128,10 @@ void Bubble::flightStep() {
     }
     if (host.isAutoShoot() && !scoreAnimationPlayed && p.y > host.autoShootTopLineY()) {
         if (board) {
-            Vec2 at = host.effectLayer() && getParent()
-                          ? host.effectLayer()->convertToNodeSpace(getParent()->convertToWorldSpace(p))
-                          : p;
+            Vec2 at =
+                host.effectLayer() && getParent()
+                    ? host.effectLayer()->convertToNodeSpace(getParent()->convertToWorldSpace(p))
+                    : p;
             board->displayScore(50, at, 0.2);
         }
         scoreAnimationPlayed = true;

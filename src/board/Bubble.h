@@ -11,6 +11,8 @@
 #include <string>
 
 #include "board/BubbleKind.h"
+#include "board/CellKey.h"
+#include "board/HexGrid.h"
 #include "platform/Actions.h"
 #include "platform/Sprite.h"
 
@@ -30,8 +32,7 @@ public:
     // Sets `color`, cuts the picture from the atlas and scales the sprite to a
     // square of side cell width x `size`. A picture missing from the atlas is
     // drawn empty.
-    static void setColorWithTextureRect(Bubble& bubble, const std::string& color,
-                                        double size = 1);
+    static void setColorWithTextureRect(Bubble& bubble, const std::string& color, double size = 1);
     static void setColor(Bubble& bubble, const std::string& color) {
         setColorWithTextureRect(bubble, color, 1);
     }
@@ -85,6 +86,11 @@ public:
     bool pooled = false;
     // Scratch mark of the board's walks over the grid.
     unsigned walkMark = 0;
+    // The cell of (oriX, oriY) as the board last placed it: its key, and its
+    // column and row when the position is a cell centre (`onGrid`).
+    CellKey cellKey;
+    CellIndex cellIndex;
+    bool onGrid = false;
 
     // Kept actions, made on first use.
     std::shared_ptr<platform::MoveTo> moveto;

@@ -11,8 +11,8 @@
 #include "platform/Geometry.h"
 
 struct AtlasRect {
-    platform::Rect frame;        // pixels in the texture, y down
-    platform::Size untrimmed;    // "sourceSize"
+    platform::Rect frame;      // pixels in the texture, y down
+    platform::Size untrimmed;  // "sourceSize"
 };
 
 namespace BubbleAtlas {

@@ -133,27 +133,30 @@ BubbleMatrix::SetPtr BubbleMatrix::getBubblesFromMatrix(bool includeHidden) {
     } else {
         set = std::make_shared<BubbleSet>();
     }
-    set->reserve(batch_->getChildrenCount() * 2);
+    set->reserve(batch_->getChildrenCount());
+    bool hiddenSeen = false;
     for (const auto& child : batch_->getChildren()) {
         auto* b = static_cast<Bubble*>(child.get());
-        if (b->removed || (!includeHidden && !b->isVisible())) {
+        if (b->removed) {
             continue;
+        }
+        if (!b->isVisible()) {
+            hiddenSeen = true;
+            if (!includeHidden) {
+                continue;
+            }
         }
         if (b->kind() == BubbleKind::Empty && b->bigBubble && b->bigBubble->removed) {
             continue;
         }
-        (*set)[CellKey::fromPosition({b->oriX, b->oriY})] = b;
+        set->assign(CellKey::fromPosition({b->oriX, b->oriY}), b);
     }
     cached_ = set;
-    if (!includeHidden) {
+    // With no hidden bubble, a rebuild that included them is the plain set.
+    if (!includeHidden || !hiddenSeen) {
         matrixDirty_ = false;
     }
     return cached_;
-}
-
-Bubble* BubbleMatrix::getBubbleByPosition(const BubbleSet& set, Vec2 p) {
-    auto it = set.find(CellKey::fromPosition(p));
-    return it == set.end() ? nullptr : it->second;
 }
 
 std::vector<Bubble*> BubbleMatrix::getRoundBubble(const BubbleSet& set, Vec2 p) const {
@@ -214,8 +217,8 @@ double BubbleMatrix::recalculateBottom() {
     double lowest = std::numeric_limits<double>::infinity();
     for (const auto& child : batch_->getChildren()) {
         auto* b = static_cast<Bubble*>(child.get());
-        bool counts = b->kind() == BubbleKind::Empty && b->bigBubble ? !b->bigBubble->removed
-                                                                      : !b->removed;
+        bool counts =
+            b->kind() == BubbleKind::Empty && b->bigBubble ? !b->bigBubble->removed : !b->removed;
         if (counts) {
             lowest = std::min(lowest, b->getPositionY());
         }
@@ -237,8 +240,8 @@ Bubble* BubbleMatrix::getBubbleFromPool() {
     if (pool_.empty()) {
         // A board that needs more cells than the window holds gets one more
         // bubble rather than running dry.
-        logLine("cell pool empty; one more bubble made (" +
-                std::to_string(allBubbles_.size() + 1) + " in all)");
+        logLine("cell pool empty; one more bubble made (" + std::to_string(allBubbles_.size() + 1) +
+                " in all)");
         auto b = Bubble::createWithBatchNode("10000000.png");
         resetBubbleState(*b);
         allBubbles_.push_back(b);

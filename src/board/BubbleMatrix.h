@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,9 @@ public:
     SetPtr getBubblesFromMatrix(bool includeHidden = false);
     void setDirty() { matrixDirty_ = true; }
     bool isDirty() const { return matrixDirty_; }
-    static Bubble* getBubbleByPosition(const BubbleSet& set, platform::Vec2 p);
+    static Bubble* getBubbleByPosition(const BubbleSet& set, platform::Vec2 p) {
+        return set.find(CellKey::fromPosition(p));
+    }
     // Members in the six cells around p, in neighbour order.
     std::vector<Bubble*> getRoundBubble(const BubbleSet& set, platform::Vec2 p) const;
     std::vector<Bubble*> getRoundBubble(platform::Vec2 p);
@@ -91,9 +94,9 @@ public:
         std::optional<platform::Vec2> cell;
     };
     Hit isHitBubble(const Bubble& bubble, platform::Vec2 p, const Bubble& bullet);
-    std::optional<platform::Vec2> getFreePositionOfBubble(
-        platform::Vec2 centre, platform::Vec2 reference,
-        const std::vector<platform::Vec2>& offsets);
+    std::optional<platform::Vec2> getFreePositionOfBubble(platform::Vec2 centre,
+                                                          platform::Vec2 reference,
+                                                          std::span<const platform::Vec2> offsets);
     std::optional<int> hitBubble(Bubble& bubble, platform::Vec2 p, Bubble& bullet);
     std::optional<int> isHitTopLine(platform::Vec2 p, Bubble& bullet);
     // The landing orders once a cell is chosen.
@@ -206,4 +209,15 @@ private:
     std::vector<Bubble::Ptr> honeyUsed_;
     std::size_t skippedAnimations_ = 0;
     unsigned walk_ = 0;
+    // Scratch index of the set by column and row for the drop walk.
+    struct CellGrid {
+        std::vector<std::pair<CellIndex, Bubble*>> members;
+        std::vector<Bubble*> cells;
+        std::vector<CellIndex> queue;
+        int minRow = 0;
+        int rows = 0;
+        int columns = 0;
+    };
+    bool indexCells(const BubbleSet& all);
+    CellGrid grid_;
 };

@@ -24,10 +24,21 @@ std::optional<int> BubbleMatrix::isCollision(Bubble& bullet) {
     // rebuilds the board's set, but not the map being walked.
     SetPtr snapshot = getBubblesFromMatrix();
     for (const auto& [key, bubble] : *snapshot) {
-        if (auto code = hitBubble(*bubble, p, bullet)) {
-            return code;
+        Hit hit = isHitBubble(*bubble, p, bullet);
+        if (!hit.contact || !hit.cell) {
+            continue;
         }
+        if (bubble->kind() == BubbleKind::Null) {
+            specials_->removeNullBubble(*bubble, *this);
+            continue;
+        }
+        // The landing changes the set; the scan ends here, so let go of the
+        // snapshot first and the set can be updated in place.
+        Bubble& touched = *bubble;
+        snapshot.reset();
+        return landNextTo(touched, *hit.cell, bullet);
     }
+    snapshot.reset();
     if (auto code = isHitTopLine(p, bullet)) {
         if (specials_->hasBubbleRemove(*this)) {
             return GameConst::NEED_REMOVE_BUBBLE;
@@ -41,7 +52,7 @@ BubbleMatrix::Hit BubbleMatrix::isHitBubble(const Bubble& bubble, Vec2 p, const 
     const double d = std::ceil(geometry_.cellHeight());
     const Vec2 c(bubble.oriX, bubble.oriY);
     const Vec2 q = p + Vec2(bullet.cos, bullet.sin) * (bullet.speed / 60);
-    std::vector<Vec2> offsets(geometry_.hitspaces().begin(), geometry_.hitspaces().end());
+    const auto& offsets = geometry_.hitspaces();
     if (squared(c, p) <= d * d) {
         return {true, getFreePositionOfBubble(c, p, offsets)};
     }
@@ -52,7 +63,7 @@ BubbleMatrix::Hit BubbleMatrix::isHitBubble(const Bubble& bubble, Vec2 p, const 
 }
 
 std::optional<Vec2> BubbleMatrix::getFreePositionOfBubble(Vec2 centre, Vec2 reference,
-                                                          const std::vector<Vec2>& offsets) {
+                                                          std::span<const Vec2> offsets) {
     SetPtr set = getBubblesFromMatrix();
     std::optional<Vec2> best;
     double bestDistance = 0;
@@ -77,7 +88,7 @@ std::optional<int> BubbleMatrix::isHitTopLine(Vec2 p, Bubble& bullet) {
     const int rows = geometry_.rows();
     const bool topShifted = BoardGeometry::shouldOffset(rows - 1);
     const int lastColumn = topShifted ? geometry_.columns() : geometry_.columns() - 1;
-    const std::vector<Vec2> under = {Vec2(-w / 2, -h), Vec2(w / 2, -h)};
+    const std::array<Vec2, 2> under = {Vec2(-w / 2, -h), Vec2(w / 2, -h)};
     for (int i = 0; i <= lastColumn; ++i) {
         Vec2 anchor = geometry_.getPositionByIndex(i, rows, BoardGeometry::shouldOffset(rows));
         if (squared(anchor, p) >= d * d) {

@@ -191,8 +191,8 @@ void BubbleMatrix::playShakeAnimation(const std::vector<Bubble*>& round, Bubble&
                                             Vec2(-a, a), Vec2(a, -a), Vec2(a, a)};
     auto shake = [](Bubble& b, Vec2 by, std::function<void()> after) {
         b.stopAllActions();
-        std::vector<platform::FiniteTimeAction::Ptr> steps = {platform::MoveBy::create(0.2, by),
-                                                              platform::MoveBy::create(0.2, by * -1)};
+        std::vector<platform::FiniteTimeAction::Ptr> steps = {
+            platform::MoveBy::create(0.2, by), platform::MoveBy::create(0.2, by * -1)};
         if (after) {
             steps.push_back(platform::CallFunc::create(std::move(after)));
         }

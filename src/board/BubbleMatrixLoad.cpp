@@ -25,7 +25,8 @@ void logLine(const std::string& text) {
 bool BubbleMatrix::loadLevel(int level) {
     const std::string path = LevelFile::path(level);
     std::optional<std::string> bytes =
-        levelReader_ ? levelReader_(path) : platform::FileUtils::getInstance().getDataFromFile(path);
+        levelReader_ ? levelReader_(path)
+                     : platform::FileUtils::getInstance().getDataFromFile(path);
     std::optional<Level> decoded;
     if (!bytes) {
         logLine("\"" + path + "\" can't be read; level " + std::to_string(level) + " not loaded");
@@ -107,8 +108,7 @@ void BubbleMatrix::loadLevelData(const Level& level) {
     isMoveDowning = false;
 }
 
-Bubble* BubbleMatrix::addBubble(double x, double y, bool, const std::string& name,
-                                Bubble* given) {
+Bubble* BubbleMatrix::addBubble(double x, double y, bool, const std::string& name, Bubble* given) {
     Bubble* b = given ? given : getBubbleFromPool();
     specials_->removeClock(*b);
     Bubble::setColorWithTextureRect(*b, name);
@@ -116,8 +116,12 @@ Bubble* BubbleMatrix::addBubble(double x, double y, bool, const std::string& nam
     b->setVisible(true);
     b->oriX = x;
     b->oriY = y;
+    b->cellKey = CellKey::fromPosition({x, y});
+    b->cellIndex = geometry_.cellAt({x, y});
+    b->onGrid = CellKey::fromPosition(geometry_.cellCentre(b->cellIndex)) == b->cellKey;
     b->pooled = false;
-    if (b->getParent() != batch_.get()) {
+    const bool appended = b->getParent() != batch_.get();
+    if (appended) {
         if (b->getParent()) {
             b->removeFromParentAndCleanup(false);
         }
@@ -128,7 +132,13 @@ Bubble* BubbleMatrix::addBubble(double x, double y, bool, const std::string& nam
     if (y < bottom_) {
         bottom_ = y;
     }
-    matrixDirty_ = true;
+    // The new bubble is the batch's last child, so it holds its cell: a clean
+    // set that nobody else walks takes it directly instead of a rebuild.
+    if (appended && !matrixDirty_ && cached_.use_count() == 1) {
+        cached_->assign(CellKey::fromPosition({x, y}), b);
+    } else {
+        matrixDirty_ = true;
+    }
     if (b->kind() == BubbleKind::Infect) {
         specials_->addClock(*b);
     }

@@ -2,8 +2,10 @@
 // the fall of everything at the end of a level.
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/BubbleMatrix.h"
+#include "board/HexGrid.h"
 #include "board/TypeIdentify.h"
 
 using platform::Vec2;
@@ -116,30 +118,94 @@ bool BubbleMatrix::markSameColor(Vec2 cell, const std::string& color) {
     return true;
 }
 
+bool BubbleMatrix::indexCells(const BubbleSet& all) {
+    grid_.members.clear();
+    int minRow = 0, maxRow = -1, maxColumn = -1;
+    for (const auto& [key, b] : all) {
+        // Only a member standing on a cell centre, where the board placed it,
+        // can be found by index.
+        if (!b->onGrid || b->cellKey != key || b->cellIndex.column < 0 ||
+            b->cellIndex.column > 4 * BoardGeometry::kCellsAcross) {
+            return false;
+        }
+        const int row = b->cellIndex.row;
+        const int column = b->cellIndex.column;
+        if (maxRow < minRow) {
+            minRow = maxRow = row;
+        }
+        minRow = std::min(minRow, row);
+        maxRow = std::max(maxRow, row);
+        maxColumn = std::max(maxColumn, column);
+        grid_.members.push_back({{column, row}, b});
+    }
+    grid_.minRow = minRow;
+    grid_.rows = maxRow - minRow + 1;
+    grid_.columns = maxColumn + 1;
+    if (static_cast<long>(grid_.rows) * grid_.columns > 1000000) {
+        return false;
+    }
+    grid_.cells.assign(static_cast<std::size_t>(std::max(0, grid_.rows * grid_.columns)), nullptr);
+    for (const auto& [cell, b] : grid_.members) {
+        grid_.cells[static_cast<std::size_t>((cell.row - minRow) * grid_.columns + cell.column)] =
+            b;
+    }
+    return true;
+}
+
 void BubbleMatrix::removeHangAirBubbles() {
     SetPtr all = getBubblesFromMatrix(true);
     const unsigned attachedMark = ++walk_;
-    std::vector<Bubble*> attached;
-    for (const auto& [key, b] : *all) {
-        if (b->oriY == top()) {
-            b->walkMark = attachedMark;
-            attached.push_back(b);
-        }
-    }
-    for (std::size_t i = 0; i < attached.size(); ++i) {
-        const Vec2 p(attached[i]->oriX, attached[i]->oriY);
-        for (const Vec2& o : geometry_.hitspaces()) {
-            Bubble* n = getBubbleByPosition(*all, p + o);
-            if (n && n->walkMark != attachedMark) {
-                n->walkMark = attachedMark;
-                attached.push_back(n);
+    std::size_t attachedCount = 0;
+    if (indexCells(*all)) {
+        // Every member stands on a cell centre, so its neighbour cells are
+        // found by index, the same cells the position offsets give.
+        std::vector<CellIndex>& queue = grid_.queue;
+        queue.clear();
+        for (const auto& [cell, b] : grid_.members) {
+            if (b->oriY == top()) {
+                b->walkMark = attachedMark;
+                queue.push_back(cell);
             }
         }
+        for (std::size_t i = 0; i < queue.size(); ++i) {
+            for (const CellIndex& n : HexGrid::neighbourCells(queue[i])) {
+                int r = n.row - grid_.minRow;
+                if (n.column < 0 || n.column >= grid_.columns || r < 0 || r >= grid_.rows) {
+                    continue;
+                }
+                Bubble* b = grid_.cells[static_cast<std::size_t>(r * grid_.columns + n.column)];
+                if (b && b->walkMark != attachedMark) {
+                    b->walkMark = attachedMark;
+                    queue.push_back(n);
+                }
+            }
+        }
+        attachedCount = queue.size();
+    } else {
+        std::vector<Bubble*> attached;
+        for (const auto& [key, b] : *all) {
+            if (b->oriY == top()) {
+                b->walkMark = attachedMark;
+                attached.push_back(b);
+            }
+        }
+        for (std::size_t i = 0; i < attached.size(); ++i) {
+            const Vec2 p(attached[i]->oriX, attached[i]->oriY);
+            for (const Vec2& o : geometry_.hitspaces()) {
+                Bubble* n = getBubbleByPosition(*all, p + o);
+                if (n && n->walkMark != attachedMark) {
+                    n->walkMark = attachedMark;
+                    attached.push_back(n);
+                }
+            }
+        }
+        attachedCount = attached.size();
     }
-    if (attached.size() == all->size()) {
+    if (attachedCount == all->size()) {
         return;
     }
     BubbleSet falling;
+    falling.reserve(all->size() - attachedCount);
     for (const auto& [key, b] : *all) {
         if (b->walkMark != attachedMark) {
             falling.emplace(key, b);

@@ -236,20 +236,20 @@ void BubbleMatrix::playNullRemoveAnimation(Bubble& b) {
     std::weak_ptr<platform::Node> self = weak_from_this();
     Bubble* raw = &b;
     b.stopAllActions();
-    b.runAction(platform::Sequence::create(
-        platform::ScaleTo::create(0.01, 0), platform::CallFunc::create([self, raw] {
-            auto s = self.lock();
-            if (!s) {
-                return;
-            }
-            auto& board = *static_cast<BubbleMatrix*>(s.get());
-            Vec2 at = board.toEffectLayer(raw->getPosition());
-            if (board.host().state() != STATE_OVER) {
-                board.displayScore(10, at, 0.2);
-                board.host().changeScore(10);
-            }
-            board.resetToPool(*raw);
-        })));
+    b.runAction(platform::Sequence::create(platform::ScaleTo::create(0.01, 0),
+                                           platform::CallFunc::create([self, raw] {
+                                               auto s = self.lock();
+                                               if (!s) {
+                                                   return;
+                                               }
+                                               auto& board = *static_cast<BubbleMatrix*>(s.get());
+                                               Vec2 at = board.toEffectLayer(raw->getPosition());
+                                               if (board.host().state() != STATE_OVER) {
+                                                   board.displayScore(10, at, 0.2);
+                                                   board.host().changeScore(10);
+                                               }
+                                               board.resetToPool(*raw);
+                                           })));
 }
 
 void BubbleMatrix::playHoneyColorScoreAction(Bubble& b) {

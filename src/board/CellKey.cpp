@@ -19,11 +19,6 @@ std::optional<std::int64_t> parseWhole(std::string_view text) {
 
 }  // namespace
 
-CellKey CellKey::fromPosition(platform::Vec2 p) {
-    return {static_cast<std::int64_t>(std::floor(p.x + 0.5)),
-            static_cast<std::int64_t>(std::floor(p.y + 0.5))};
-}
-
 std::optional<CellKey> CellKey::parse(std::string_view text) {
     auto sep = text.find('X');
     if (sep == std::string_view::npos) {

@@ -18,8 +18,15 @@ struct CellKey {
 
     constexpr auto operator<=>(const CellKey&) const = default;
 
-    // Positions are finite board coordinates.
-    static CellKey fromPosition(platform::Vec2 position);
+    // Positions are finite board coordinates. Inline: every cell lookup of a
+    // landing makes keys.
+    static CellKey fromPosition(platform::Vec2 position) {
+        return {floorToInt(position.x + 0.5), floorToInt(position.y + 0.5)};
+    }
+    static std::int64_t floorToInt(double v) {
+        auto t = static_cast<std::int64_t>(v);
+        return static_cast<double>(t) > v ? t - 1 : t;
+    }
     // The key of a text form, or nothing when the text is not "<int>X<int>".
     static std::optional<CellKey> parse(std::string_view text);
 

@@ -189,6 +189,11 @@ void removeNode(Node& node) {
     }
 }
 
+void runAction(Node& node, const std::shared_ptr<platform::Action>& action) {
+    node.stopAllActions();
+    node.runAction(action);
+}
+
 bool isTouch(const Node& node, double x, double y, double scale) {
     const Vec2 p = node.convertToNodeSpaceAR(Vec2(x, y));
     const double halfW = node.getContentSize().width * scale / 2;

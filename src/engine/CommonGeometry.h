@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Action.h"
 #include "platform/Geometry.h"
 #include "platform/Node.h"
 
@@ -66,6 +67,8 @@ bool inherientVisible(const platform::Node& node);
 std::vector<platform::Node::Ptr> getChildren(const platform::Node& node);
 // Detaches without cleanup, so the node can be added again with its timers.
 void removeNode(platform::Node& node);
+// Stops every action running on the node, then runs the given one.
+void runAction(platform::Node& node, const std::shared_ptr<platform::Action>& action);
 // Whether the world point lies in the content size x scale rectangle centred on
 // the node's anchor point, edges included.
 bool isTouch(const platform::Node& node, double x, double y, double scale = 1);

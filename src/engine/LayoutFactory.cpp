@@ -8,11 +8,14 @@
 #include "engine/XLog.h"
 #include "platform/FileUtils.h"
 #include "platform/ImageInfo.h"
+#include "platform/LabelBMFont.h"
+#include "platform/LabelTTF.h"
 #include "platform/ParticleExplosion.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Scale9Sprite.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
+#include "platform/XBMPLabel.h"
 
 namespace {
 
@@ -67,12 +70,16 @@ Node::Ptr makeExplosion(const json& record) {
     return platform::ParticleSystem::createWithConfig(platform::explosionParticleConfig(total));
 }
 
-// A label kind whose class is not built yet: an empty node centred on its
-// anchor, as the outlined label is.
-Node::Ptr makeLabelStandIn(const json&) {
-    auto node = Node::create();
-    node->setAnchorPoint(platform::Vec2(0.5, 0.5));
-    return node;
+// The outlined label until its class registers: the platform's TrueType
+// label, centred on its anchor as the outlined label is.
+Node::Ptr makeTextStandIn(const json&) {
+    auto label = platform::LabelTTF::create();
+    label->setAnchorPoint(platform::Vec2(0.5, 0.5));
+    return label;
+}
+
+Node::Ptr makeBmpLabel(const json& record) {
+    return platform::XBMPLabel::create(R::number(record, "fontsize").value_or(0));
 }
 
 std::map<std::string, LayoutFactory::Factory> defaultKinds() {
@@ -88,17 +95,17 @@ std::map<std::string, LayoutFactory::Factory> defaultKinds() {
         return platform::Scale9Sprite::createWithSpriteFrameName(textOr(record, "img"));
     };
     kinds[K::kRepeatSprite] = makeRepeatSprite;
-    kinds[K::kLabelBMFont] = makeLabelStandIn;
+    kinds[K::kLabelBMFont] = [](const json&) { return platform::LabelBMFont::create(); };
     // Stand-ins until the game's classes register their own factories.
     kinds[K::kButton] = [](const json& record) {
         auto frame = R::text(record, "BtnBackground");
         return frame ? platform::Sprite::createWithSpriteFrameName(*frame)
                      : platform::Sprite::create();
     };
-    kinds[K::kStrokeTTFFont] = makeLabelStandIn;
+    kinds[K::kStrokeTTFFont] = makeTextStandIn;
     kinds[K::kLineNode] = [](const json&) { return Node::create(); };
     kinds[K::kExplosionNode] = makeExplosion;
-    kinds[K::kBMPLabel] = makeLabelStandIn;
+    kinds[K::kBMPLabel] = makeBmpLabel;
     return kinds;
 }
 

@@ -261,12 +261,21 @@ ObjectCreator::NodePtr ObjectCreator::FileScope::nodeFor(const json& record) con
 
 std::vector<std::pair<std::string, ObjectCreator::NodePtr>> ObjectCreator::FileScope::namedNodes()
     const {
+    // One line per name, in order of first entry; a later entry of the same
+    // name (a take-over, or the base step entering it again) wins.
     std::vector<std::pair<std::string, NodePtr>> live;
+    std::map<std::string, std::size_t> at;
     for (const auto& [name, weak] : named_) {
-        if (auto node = weak.lock()) {
+        auto node = weak.lock();
+        auto it = at.find(name);
+        if (it == at.end()) {
+            at[name] = live.size();
             live.emplace_back(name, std::move(node));
+        } else {
+            live[it->second].second = std::move(node);
         }
     }
+    std::erase_if(live, [](const auto& entry) { return !entry.second; });
     return live;
 }
 

@@ -16,9 +16,12 @@
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/ImageInfo.h"
+#include "platform/LabelBMFont.h"
+#include "platform/LabelTTF.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Scale9Sprite.h"
 #include "platform/Sprite.h"
+#include "platform/XBMPLabel.h"
 
 namespace {
 
@@ -181,6 +184,56 @@ void buttonBackgroundSize(const char* command, Node& node, const json& value, co
 
 LayoutTextTarget* textTarget(Node& node) {
     return dynamic_cast<LayoutTextTarget*>(&node);
+}
+
+// The game's label classes go through LayoutTextTarget; the platform's own
+// labels (the bitmap-font label, "XBMPLabel", and the TrueType label that
+// stands in for the outlined label) are driven directly.
+void labelFontName(Node& node, const std::string& name) {
+    if (auto* text = textTarget(node)) {
+        text->setLayoutFontName(name);
+    } else if (auto* bmp = dynamic_cast<platform::XBMPLabel*>(&node)) {
+        bmp->setFontDescription(name);
+    } else if (auto* bm = dynamic_cast<platform::LabelBMFont*>(&node)) {
+        bm->setFntFile(name);
+    } else if (auto* ttf = dynamic_cast<platform::LabelTTF*>(&node)) {
+        ttf->setFontName(name);
+    }
+}
+
+void labelFontSize(Node& node, double size) {
+    if (auto* text = textTarget(node)) {
+        text->setLayoutFontSize(size);
+    } else if (auto* bmp = dynamic_cast<platform::XBMPLabel*>(&node)) {
+        bmp->setFontSize(size);
+    } else if (auto* ttf = dynamic_cast<platform::LabelTTF*>(&node)) {
+        ttf->setFontSize(size * UiLayoutParser::MinScale);
+    }
+}
+
+void labelString(Node& node, const std::string& s) {
+    if (auto* text = textTarget(node)) {
+        text->setLayoutText(s);
+    } else if (auto* bmp = dynamic_cast<platform::XBMPLabel*>(&node)) {
+        bmp->setString(s);
+    } else if (auto* bm = dynamic_cast<platform::LabelBMFont*>(&node)) {
+        bm->setString(s);
+    } else if (auto* ttf = dynamic_cast<platform::LabelTTF*>(&node)) {
+        ttf->setString(s);
+    }
+}
+
+void labelAlignment(Node& node, LayoutTextAlignment a) {
+    const auto h = a == LayoutTextAlignment::Left     ? platform::TextHAlignment::Left
+                   : a == LayoutTextAlignment::Center ? platform::TextHAlignment::Center
+                                                      : platform::TextHAlignment::Right;
+    if (auto* text = textTarget(node)) {
+        text->setLayoutAlignment(a);
+    } else if (auto* bm = dynamic_cast<platform::LabelBMFont*>(&node)) {
+        bm->setAlignment(h);
+    } else if (auto* ttf = dynamic_cast<platform::LabelTTF*>(&node)) {
+        ttf->setHorizontalAlignment(h);
+    }
 }
 
 // Labels' texts may be given as numbers ("fonttext": 100).
@@ -527,23 +580,17 @@ std::unordered_map<std::string, Handler> defaultCommands() {
         if (bmp && name.size() >= 5 && name.compare(name.size() - 5, 5, ".json") == 0) {
             name.resize(name.size() - 5);
         }
-        if (auto* text = textTarget(node)) {
-            text->setLayoutFontName(name);
-        }
+        labelFontName(node, name);
     };
     t["BMfontfile"] = [](Node& node, const json& value, const json& cmd) {
         auto font = needText("BMfontfile", value, cmd);
         if (font && safeFileName("BMfontfile", *font, cmd)) {
-            if (auto* text = textTarget(node)) {
-                text->setLayoutFontName(*font);
-            }
+            labelFontName(node, *font);
         }
     };
     t["fontsize"] = [](Node& node, const json& value, const json& cmd) {
         if (auto v = needNumber("fontsize", value, cmd)) {
-            if (auto* text = textTarget(node)) {
-                text->setLayoutFontSize(*v);
-            }
+            labelFontSize(node, *v);
         }
     };
     t["strokesize"] = [](Node& node, const json& value, const json& cmd) {
@@ -559,9 +606,7 @@ std::unordered_map<std::string, Handler> defaultCommands() {
             unchanged("fonttext", cmd, "text");
             return;
         }
-        if (auto* text = textTarget(node)) {
-            text->setLayoutText(*s);
-        }
+        labelString(node, *s);
     };
     const auto align = [](Node& node, const json& value, const json&) {
         auto a = R::text(value);
@@ -569,9 +614,7 @@ std::unordered_map<std::string, Handler> defaultCommands() {
         if (!which) {
             return;  // another text does nothing
         }
-        if (auto* text = textTarget(node)) {
-            text->setLayoutAlignment(*which);
-        }
+        labelAlignment(node, *which);
     };
     t["TextAlignment"] = align;
     t["BMTextAlignment"] = align;

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/BMFontConfiguration.h"
 #include "platform/Clock.h"
 #include "platform/Fault.h"
+#include "platform/SpriteFrameCache.h"
 
 namespace platform {
 
@@ -44,6 +46,9 @@ void Director::purge() {
     d->next_.reset();
     d->running_.reset();
     d->textures_.removeAll();
+    // Cached frames and font pages hold textures of the renderer that closes below.
+    SpriteFrameCache::getInstance().removeSpriteFrames();
+    BMFontConfiguration::purgeCache();
     d->animations_.removeAllAnimations();
     d->scheduler_.clear();
     d->actions_.clear();

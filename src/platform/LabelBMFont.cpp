@@ -29,7 +29,8 @@ LabelBMFont::LabelBMFont() {
 
 bool LabelBMFont::setFntFile(const std::string& fntFile) {
     fntFile_ = fntFile;
-    font_ = BMFontConfiguration::load(fntFile);  // logs a bad font once
+    // An empty name just empties the label; a bad font is logged once.
+    font_ = fntFile.empty() ? nullptr : BMFontConfiguration::load(fntFile);
     pages_.clear();
     relayout();
     return font_ != nullptr;

@@ -27,7 +27,8 @@ public:
                       TextHAlignment alignment = TextHAlignment::Left);
     LabelBMFont();
 
-    // False when the font cannot be used (logged); the label is then empty.
+    // False when the font cannot be used (logged) or the name is empty; the
+    // label is then empty.
     bool setFntFile(const std::string& fntFile);
     const std::string& getFntFile() const { return fntFile_; }
     void setString(const std::string& text);

@@ -1,5 +1,6 @@
 #include "platform/XBMPLabel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -68,11 +69,6 @@ void XBMPLabel::setString(const std::string& text) {
 void XBMPLabel::setColor(const Color3B& color) {
     Node::setColor(color);
     label_->setColor(color);
-}
-
-void XBMPLabel::setOpacity(uint8_t opacity) {
-    Node::setOpacity(opacity);
-    label_->setOpacity(opacity);
 }
 
 void XBMPLabel::refit() {

@@ -31,8 +31,8 @@ public:
     double getFontSize() const { return fontSize_; }
     void setString(const std::string& text);
     const std::string& getString() const { return label_->getString(); }
+    // Tints the glyphs (opacity reaches them through the node tree).
     void setColor(const Color3B& color) override;
-    void setOpacity(uint8_t opacity) override;
 
     // The label drawing the glyphs (a child scaled to the font size).
     const LabelBMFont::Ptr& getLabel() const { return label_; }

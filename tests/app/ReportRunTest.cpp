@@ -7,7 +7,20 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
+#include "Startup.h"
+#include "engine/DataHelper.h"
+#include "engine/GameSetup.h"
+#include "engine/Helper.h"
+#include "engine/UserDefault.h"
+#include "engine/UserReport.h"
+#include "level/GameScene.h"
+#include "platform/Director.h"
+#include "platform/http/HttpClient.h"
+#include "progression/LoadingScene.h"
+#include "progression/MapScene.h"
+#include "progression/StartScene.h"
 #include "servers/LoopbackHttpServer.h"
 
 namespace fs = std::filesystem;
@@ -55,6 +68,68 @@ TEST(ReportRun, StartUpReportsAndQuitLeavesTheSavedData) {
 
     EXPECT_TRUE(fs::exists(writable / "GameConfig.json"));
     EXPECT_FALSE(fs::exists(writable / "GameConfig.json.tmp"));
+    fs::remove_all(dir);
+}
+
+TEST(ReportRun, EnteringTheMapSendsTheCachedReportsAsOneBatch) {
+    testservers::LoopbackHttpServer server;
+    ASSERT_TRUE(server.isRunning());
+    server.setReply("/report", testservers::ServerReply::text("ok"));
+    fs::path dir = fs::temp_directory_path() / ("hexpop-mapbatch-" + std::to_string(server.port()));
+    fs::remove_all(dir);
+    fs::path root = makeDataRoot(dir, "127.0.0.1:" + std::to_string(server.port()));
+
+    DesktopOptions options;
+    options.headless = true;
+    options.fixedStep = true;
+    options.dataRoot = root.string();
+    options.writableDir = (dir / "save").string();
+    options.online = true;
+    GameSetup::resetForTesting();
+    UserDefault::resetForTesting(options.writableDir);
+    UserReport::resetForTesting();
+    ASSERT_TRUE(Startup::start(options));
+    DataHelper::setCachedLog(
+        nlohmann::json::array({{{"event", "cached-one"}}, {{"event", "cached-two"}}}));
+
+    auto& director = platform::Director::getInstance();
+    for (int frame = 0; frame < 3; ++frame) {
+        director.runFrame(1.0 / 60);  // start-up ends in the start scene
+    }
+    Helper::enterMapScene();
+    std::optional<testservers::RecordedRequest> batch;
+    for (int frame = 0; frame < 600 && !batch; ++frame) {
+        director.runFrame(1.0 / 60);
+        for (const auto& r : server.requests()) {
+            if (r.body.find("\"batch\"") != std::string::npos) {
+                batch = r;
+            }
+        }
+        if (!batch) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    ASSERT_TRUE(batch);
+    auto body = nlohmann::json::parse(batch->body.substr(5), nullptr, false);
+    ASSERT_TRUE(body.is_object());
+    EXPECT_EQ(body["type"], "batch");
+    ASSERT_TRUE(body["content"].is_array());
+    EXPECT_GE(body["content"].size(), 2u);
+    // Once the server took the batch, what it carried leaves the cache.
+    for (int frame = 0; frame < 300 && !DataHelper::getCachedLog().empty(); ++frame) {
+        director.runFrame(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(DataHelper::getCachedLog().empty());
+
+    LoadingScene::purge();
+    StartScene::purge();
+    MapScene::purge();
+    GameScene::purge();
+    platform::HttpClient::purge();
+    platform::Director::purge();
+    GameSetup::resetForTesting();
+    UserDefault::resetForTesting();
     fs::remove_all(dir);
 }
 

@@ -183,8 +183,6 @@ TEST_F(LevelFileTest, SkipsBadEntriesAndKeepsTheRest) {
         {"big bubble in the top row", entry(5, 5, "ice_size7.png")},
         {"big bubble at the left edge", entry(0, 2, "common1_size7.png")},
         {"middle bubble in row 0", entry(5, 0, "task_size3.png")},
-        {"cell already taken", entry(3, 3, "2.png")},
-        {"cell covered by the big bubble", entry(8, 2, "2.png")},
     };
     for (const Case& c : cases) {
         json j = {{"totalHeight", 6},
@@ -199,6 +197,41 @@ TEST_F(LevelFileTest, SkipsBadEntriesAndKeepsTheRest) {
         EXPECT_EQ(level->bubbles[1].cell, (CellIndex{8, 3})) << c.what;
         EXPECT_EQ(level->bubbles[2].cell, (CellIndex{4, 1})) << c.what;
         EXPECT_NE(log.find("entry 2 skipped"), std::string::npos) << c.what << ": " << log;
+    }
+}
+
+TEST_F(LevelFileTest, ALaterEntryOnATakenCellReplacesTheEarlierOne) {
+    struct Case {
+        const char* what;
+        json entry;
+        std::vector<LevelBubble> expected;
+        std::size_t replaced;
+    };
+    const LevelBubble one{{3, 3}, "10000000.png", 0};
+    const LevelBubble big{{8, 3}, "common2_size7.png", BUBBLESIZE_BIG};
+    const LevelBubble four{{4, 1}, "40000000.png", 0};
+    const Case cases[] = {
+        {"same cell", entry(3, 3, "2.png"), {big, {{3, 3}, "20000000.png", 0}, four}, 1},
+        {"a covered cell takes the whole big bubble away",
+         entry(8, 2, "2.png"),
+         {one, {{8, 2}, "20000000.png", 0}, four},
+         1},
+        {"a big bubble replaces one entry and a later one replaces it",
+         entry(4, 2, "ice_size7.png"),
+         {big, four},
+         2},
+    };
+    for (const Case& c : cases) {
+        json j = {{"totalHeight", 6},
+                  {"bubbles",
+                   {entry(3, 3, "1.png"), entry(8, 3, "common2_size7.png"), c.entry,
+                    entry(4, 1, "4.png")}}};
+        auto level = decode(j);
+        ASSERT_TRUE(level.has_value()) << c.what << ": " << log;
+        EXPECT_EQ(level->skippedEntries, 0u) << c.what;
+        EXPECT_EQ(level->replacedEntries, c.replaced) << c.what;
+        EXPECT_NE(log.find("replaces entry"), std::string::npos) << c.what << ": " << log;
+        EXPECT_EQ(level->bubbles, c.expected) << c.what;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Common.h"
 #include "engine/DeviceScreen.h"
 #include "engine/UiLayoutParser.h"
+#include "platform/Actions.h"
 #include "platform/Director.h"
 #include "platform/Fault.h"
 #include "platform/Scene.h"
@@ -322,6 +323,19 @@ TEST(NodeTreeTest, RemoveNodeKeepsTimersAndChildrenAreListed) {
     EXPECT_TRUE(platform::Director::getInstance().getScheduler().isScheduled(handle));
     Common::removeNode(*a);  // already detached: nothing happens
     a->unschedule(handle);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommonRunAction, StopsTheNodesOtherActionsFirst) {
+    auto node = platform::Node::create();
+    node->runAction(platform::MoveBy::create(1.0, platform::Vec2(10, 0)));
+    node->runAction(platform::FadeOut::create(1.0));
+    ASSERT_EQ(node->getNumberOfRunningActions(), 2u);
+    Common::runAction(*node, platform::ScaleTo::create(1.0, 2.0));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
 }
 
 }  // namespace

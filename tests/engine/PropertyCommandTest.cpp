@@ -7,8 +7,11 @@
 #include "LayoutFixture.h"
 #include "engine/LayoutTargets.h"
 #include "engine/ObjectOperator.h"
+#include "platform/LabelBMFont.h"
+#include "platform/LabelTTF.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Sprite.h"
+#include "platform/XBMPLabel.h"
 
 namespace {
 
@@ -468,6 +471,34 @@ TEST_F(PropertyCommandTest, LabelRecordsDriveTheLabelClassesInOrder) {
     EXPECT_EQ(calls("loose"), (std::vector<std::string>{"size 45", "color 16", "stroke 3",
                                                         "strokesize 4", "text 120", "align 2"}));
     EXPECT_TRUE(logged("refused file name \"../secret.ttf\""));
+}
+
+TEST_F(PropertyCommandTest, PlatformLabelsTakeTheLabelCommands) {
+    const json text = {{"fontsize", 45},  {"fonttext", "12"}, {"TextAlignment", "center"},
+                       {"visible", true}, {"zorder", 0},      {"width", 10},
+                       {"height", 10},    {"parent", 1},      {"color", 0x00ff00}};
+    json bm = text, bmp = text, ttf = text;
+    bm.update({{"type", "LabelBMFont"}, {"id", 2}, {"name", "bm"}, {"fontfile", "fonts/no.fnt"}});
+    bmp.update({{"type", "XBMPLabel"}, {"id", 3}, {"name", "bmp"}, {"fontfile", "fonts/no.json"}});
+    ttf.update({{"type", "StrokeTTFFont"}, {"id", 4}, {"name", "ttf"}, {"fontfile", "arial"}});
+    auto root = parseJson("platformlabels.json", rootWith(json::array({bm, bmp, ttf})));
+    auto bmNode =
+        std::dynamic_pointer_cast<platform::LabelBMFont>(ObjectCreator::getObjectByName("bm"));
+    ASSERT_TRUE(bmNode);
+    EXPECT_EQ(bmNode->getString(), "12");
+    EXPECT_EQ(bmNode->getAlignment(), platform::TextHAlignment::Center);
+    EXPECT_EQ(bmNode->getColor(), (platform::Color3B{0, 255, 0}));
+    auto bmpNode =
+        std::dynamic_pointer_cast<platform::XBMPLabel>(ObjectCreator::getObjectByName("bmp"));
+    ASSERT_TRUE(bmpNode);
+    EXPECT_EQ(bmpNode->getFontDescription(), "fonts/no");
+    EXPECT_EQ(bmpNode->getFontSize(), 45);
+    EXPECT_EQ(bmpNode->getString(), "12");
+    auto ttfNode =
+        std::dynamic_pointer_cast<platform::LabelTTF>(ObjectCreator::getObjectByName("ttf"));
+    ASSERT_TRUE(ttfNode);
+    EXPECT_EQ(ttfNode->getString(), "12");
+    EXPECT_TRUE(info(ttfNode).isStrokeTTFFont);
 }
 
 class FakeLine : public platform::Node, public LayoutLineTarget {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SpriteTestSupport.h"
+#include "platform/XBMPLabel.h"
 
 namespace platform {
 namespace {
@@ -164,6 +165,43 @@ TEST_F(LabelBMFontTest, DrawsTintedGlyphsFromItsPage) {
     EXPECT_TRUE(near(at(shot.get(), 11, 20), kBlack));
     EXPECT_TRUE(near(at(shot.get(), 16, 32), kBlack));
     EXPECT_EQ(director().getRenderer().drawCallsLastFrame(), 1);
+}
+
+TEST_F(LabelBMFontTest, XBMPLabelScalesItsFontToTheFontSize) {
+    writeFile("fonts/score.json", R"({"fnt": "fonts/test.fnt", "size": 10})");
+    testing::internal::CaptureStderr();
+    auto label = XBMPLabel::create(25);
+    ASSERT_TRUE(label->setFontDescription("fonts/score"));
+    testing::internal::GetCapturedStderr();
+    label->setString("AB");
+    label->setColor(Color3B{0, 255, 0});
+    EXPECT_EQ(label->getContentSize(), Size(25, 30));  // 10 x 12 at 2.5 times
+    EXPECT_EQ(label->getLabel()->getColor(), (Color3B{0, 255, 0}));
+    label->setFontSize(10);
+    EXPECT_EQ(label->getContentSize(), Size(10, 12));
+    label->setString("");
+    EXPECT_EQ(label->getContentSize(), Size());
+
+    label->setString("AB");
+    label->setFontSize(20);
+    label->setPosition(32, 24);
+    scene->addChild(label);
+    Surface shot = frame();
+    // 20 x 24 points centred on (32, 24); "A" covers x 24..36, y 16..32.
+    EXPECT_TRUE(near(at(shot.get(), 28, 26), kGreen));
+    EXPECT_TRUE(near(at(shot.get(), 20, 24), kBlack));
+
+    writeFile("fonts/broken.json", R"({"fnt": "fonts/test.fnt", "size": 0})");
+    writeFile("fonts/garbage.json", "{ not json");
+    writeFile("fonts/nofont.json", R"({"fnt": "fonts/none.fnt", "size": 10})");
+    for (const char* bad :
+         {"fonts/broken", "fonts/garbage", "fonts/nofont", "fonts/missing", "../fonts/score"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(label->setFontDescription(bad)) << bad;
+        EXPECT_FALSE(testing::internal::GetCapturedStderr().empty()) << bad;
+        EXPECT_EQ(label->getContentSize(), Size()) << bad;
+        EXPECT_EQ(label->getString(), "AB") << bad;
+    }
 }
 
 }  // namespace

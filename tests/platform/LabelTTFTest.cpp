@@ -260,17 +260,26 @@ TEST_F(LabelTTFTest, FontNamesGoThroughTheAliases) {
     EXPECT_EQ(aliases.resolve("DejaVuSans-Bold"), bold);      // with ".ttf" added
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
-    // The regular face is not shipped here: the bold one stands in, logged once.
+    // The regular face is not shipped here: the bold one stands in, each name
+    // logged once.
+    // Names are logged once a process: fresh ones keep the test repeatable.
+    static int run = 0;
+    const std::string unknown = "NoSuchFont" + std::to_string(++run) + ".ttf";
+    const std::string unsafe = "../../fonts/" + std::to_string(run) + "/DejaVuSans-Bold.ttf";
+    aliases.setAlias(unknown + " alias", "NoSuchFile.ttf");
     testing::internal::CaptureStderr();
     EXPECT_EQ(aliases.resolve("Helvetica"), bold);
-    EXPECT_EQ(aliases.resolve("Helvetica"), bold);
-    EXPECT_EQ(aliases.resolve("NoSuchFont.ttf"), bold);
-    EXPECT_EQ(aliases.resolve("../../fonts/DejaVuSans-Bold.ttf"), bold);
+    EXPECT_EQ(aliases.resolve(unknown), bold);
+    EXPECT_EQ(aliases.resolve(unknown), bold);
+    EXPECT_EQ(aliases.resolve(unknown + " alias"), bold);
+    EXPECT_EQ(aliases.resolve(unsafe), bold);
     EXPECT_EQ(aliases.resolve("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), bold);
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(log.find("Helvetica"), log.rfind("Helvetica")) << log;
-    EXPECT_NE(log.find("NoSuchFont.ttf"), std::string::npos);
-    EXPECT_NE(log.find("unsafe"), std::string::npos);
+    const std::string quoted = "\"" + unknown + "\"";
+    EXPECT_NE(log.find(quoted), std::string::npos);
+    EXPECT_EQ(log.find(quoted), log.rfind(quoted)) << log;
+    EXPECT_NE(log.find(unknown + " alias"), std::string::npos);
+    EXPECT_NE(log.find(unsafe), std::string::npos);
 
     // Without any shipped font, the system's DejaVu is the last resort.
     fs::remove(root / "fonts" / "DejaVuSans-Bold.ttf");

@@ -1,0 +1,20 @@
+#pragma once
+// Copies of layout nodes that screens reuse as templates (pictures of a
+// friend, stars of a bar): a sprite showing the same frame at the same shown
+// size, or an empty node of the same geometry. Copies are not attached.
+
+#include "platform/Node.h"
+#include "platform/Sprite.h"
+
+namespace NodeUtil {
+
+// A sprite of the source's current frame at its position, scaled to show the
+// source's shown size (content size x scale), with its layout scale
+// (originalX, originalY) and z-order. Anchor, colour, opacity, rotation and
+// visibility are the new sprite's own.
+platform::Sprite::Ptr cloneCCSprite(const platform::Sprite& sprite);
+
+// An empty node with the source's anchor point, content size, position and z-order.
+platform::Node::Ptr cloneCCNode(const platform::Node& node);
+
+}  // namespace NodeUtil

@@ -1,0 +1,280 @@
+#pragma once
+// A headless board on a 1080 x 1920 window: a running scene with a game
+// layer, a recording host, the shipped bubble configuration, a small atlas,
+// and helpers that load small boards from rows of text and aim bullets.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestData.h"
+#include "board/BoardHost.h"
+#include "board/Bubble.h"
+#include "board/BubbleAtlas.h"
+#include "board/BubbleKind.h"
+#include "board/BubbleMatrix.h"
+#include "board/BulletColors.h"
+#include "board/BulletPool.h"
+#include "board/NameMap.h"
+#include "engine/DeviceScreen.h"
+#include "engine/GameSetup.h"
+#include "engine/UiLayoutParser.h"
+#include "platform/Director.h"
+#include "platform/Random.h"
+
+namespace boardtest {
+
+class FakeHost : public BoardHost {
+public:
+    int stateValue = STATE_GAMING;
+    bool notBuy = false;
+    bool autoShoot = false;
+    double auxEnd = 5000;
+    std::optional<std::string> lastColor;
+    int sameCount = 0;
+    platform::Node::Ptr layer;
+    platform::Node::Ptr scene;
+    double headLine = 1700;
+    double bottomLine = 400;
+    double dropLine = 0;
+    double autoTop = 1500;
+
+    int score = 0;
+    int pending = 0;
+    int prepared = 0;
+    int shotsCompleted = 0;
+    int bulletChecks = 0;
+    int removeAnimations = 0;
+    int reflections = 0;
+    int shootChange = 0;
+    std::vector<int> removeSounds;
+    std::vector<std::string> effects;
+    int skillCount = 0;
+
+    int state() const override { return stateValue; }
+    bool isnotBuyBullet() const override { return notBuy; }
+    bool isAutoShoot() const override { return autoShoot; }
+    double auxiliaryEndY() const override { return auxEnd; }
+    void setAuxiliaryEndY(double y) override { auxEnd = y; }
+    std::optional<std::string> lastCreateBulletColor() const override { return lastColor; }
+    int sameBulletCount() const override { return sameCount; }
+    void setSameBulletData(const std::string& c) override {
+        sameCount = (lastColor && *lastColor == c) ? sameCount + 1 : 1;
+        lastColor = c;
+    }
+    platform::Node* gameLayer() override { return layer.get(); }
+    platform::Node* effectLayer() override { return scene.get(); }
+    double headLineY() const override { return headLine; }
+    double bottomLineY() const override { return bottomLine; }
+    double dropLineY() const override { return dropLine; }
+    double autoShootTopLineY() const override { return autoTop; }
+    void prepareBullet() override { ++prepared; }
+    void shootComplete() override { ++shotsCompleted; }
+    void checkBulletCount() override { ++bulletChecks; }
+    void playBubbleRemoveAnimation() override { ++removeAnimations; }
+    // The next wall segment's target, or none to let the bullet stop there.
+    std::optional<platform::Vec2> nextTarget;
+    void reflection(Bubble& b) override {
+        ++reflections;
+        if (nextTarget) {
+            auto to = *nextTarget;
+            nextTarget.reset();
+            b.shoot(to.x, to.y, b.speed, *this);
+        } else {
+            b.endFlight();
+        }
+    }
+    void changeShootCount(int delta) override { shootChange += delta; }
+    void changeScore(int s) override { score += s; }
+    void setToAddScore(int s) override { pending += s; }
+    void changeScorebyToAddScore() override {
+        score += pending;
+        pending = 0;
+    }
+    void particlebulletshoot(platform::Vec2, const std::optional<std::string>&, int count,
+                             bool) override {
+        skillCount += count;
+    }
+    void playEffect(const std::string& file) override { effects.push_back(file); }
+    void playRemoveSound(int times) override { removeSounds.push_back(times); }
+    std::string scoreFrameName(int) const override { return ""; }
+};
+
+// Rows of a small board, top row first, one token a column: "." empty,
+// "1".."5" plain colours, "1du" poison, "1xin" cure, "H" honey, "S" spike,
+// "N" null, "R" rainbow, any other token a picture name.
+inline std::string pictureOf(const std::string& token) {
+    const BubbleConfig& c = BubbleConfig::getInstance();
+    if (token == "H") {
+        return *c.getHoneyBubble();
+    }
+    if (token == "S") {
+        return *c.getSpikeBubble();
+    }
+    if (token == "N") {
+        return *c.getNullColorBubble();
+    }
+    if (token == "R") {
+        return "9.png";
+    }
+    if (auto n = NameMap::lookup(token + ".png")) {
+        return *n;
+    }
+    return token;
+}
+
+inline Level levelOf(const std::vector<std::string>& rows, int honey = 0, int big = 0) {
+    Level level;
+    level.totalHeight = static_cast<int>(rows.size());
+    level.honeycount = honey;
+    level.bigHoneyCount = big;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        int row = static_cast<int>(rows.size() - 1 - r);
+        std::istringstream in(rows[r]);
+        std::string token;
+        int column = 0;
+        while (in >> token) {
+            if (token != ".") {
+                level.bubbles.push_back({{column, row}, pictureOf(token), 0});
+            }
+            ++column;
+        }
+    }
+    return level;
+}
+
+class BoardFixture : public ::testing::Test {
+protected:
+    static constexpr double kW = 98;
+    static constexpr double kH = 83;
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        platform::DirectorOptions options;
+        options.width = 108;
+        options.height = 192;
+        options.headless = true;
+        options.fixedStep = true;
+        ASSERT_TRUE(platform::Director::getInstance().init(options));
+        DeviceScreen::setSize(1080, 1920);
+        UiLayoutParser::MinScale = 1;
+        const nlohmann::json config = shippedConfigJson();
+        BubbleConfig::setSource([config] { return std::optional<nlohmann::json>(config); });
+        BubbleConfig::resetInstance();
+        BubbleKinds::reset();
+        BubbleAtlas::setSource([] {
+            // Every picture of the configuration and the rainbow, 128 pixels square.
+            nlohmann::json frames = nlohmann::json::object();
+            std::vector<std::string> names = {"9.png"};
+            for (const auto& n : BubbleConfig::getInstance().getSpecialBubbles()) {
+                names.push_back(n);
+            }
+            for (const auto& n : BubbleConfig::getInstance().getNormalBubble()) {
+                names.push_back(n);
+            }
+            names.push_back(*BubbleConfig::getInstance().getSkillBubble());
+            int x = 0;
+            for (const auto& n : names) {
+                frames[n] = {{"frame", {{"x", x}, {"y", 0}, {"w", 128}, {"h", 128}}},
+                             {"sourceSize", {{"w", 128}, {"h", 128}}}};
+                x += 130;
+            }
+            return std::optional<std::string>(nlohmann::json{{"frames", frames}}.dump());
+        });
+        setupPath = std::filesystem::temp_directory_path() /
+                    ("hexpop_board_setup_" + std::to_string(::getpid()) + ".json");
+        std::ofstream(setupPath) << R"({"LoadMoveInSpeed": 1600})";
+        GameSetup::resetForTesting(setupPath.string());
+        platform::seedRandom(7);
+
+        scene = platform::Scene::create();
+        layer = platform::Node::create();
+        scene->addChild(layer);
+        platform::Director::getInstance().runWithScene(scene);
+        host.layer = layer;
+        host.scene = scene;
+        board = BubbleMatrix::create(host);
+        layer->addChild(board);
+    }
+
+    void TearDown() override {
+        BubbleMatrix::destroyInstance();
+        board.reset();
+        BulletPool::clear();
+        BulletColors::setAllColor({});
+        layer.reset();
+        scene.reset();
+        host.layer.reset();
+        host.scene.reset();
+        platform::Director::purge();
+        BubbleAtlas::setSource({});
+        BubbleConfig::setSource({});
+        BubbleConfig::resetInstance();
+        BubbleKinds::reset();
+        GameSetup::resetForTesting();
+        std::filesystem::remove(setupPath);
+    }
+
+    void load(const std::vector<std::string>& rows, int honey = 0, int big = 0) {
+        board->loadLevelData(levelOf(rows, honey, big));
+        // Let the slide (if any) end, so shots are taken.
+        runFor(3);
+    }
+
+    void runFor(double seconds) {
+        auto& d = platform::Director::getInstance();
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
+            d.runFrame(1.0 / 60);
+        }
+    }
+
+    platform::Vec2 centre(int column, int row) const {
+        return board->geometry().cellCentre({column, row});
+    }
+
+    Bubble* at(int column, int row) {
+        auto set = board->getBubblesFromMatrix(true);
+        return BubbleMatrix::getBubbleByPosition(*set, centre(column, row));
+    }
+
+    // A resting bullet between the target cell and the bubble it touches, so
+    // the touched bubble's nearest free neighbour is the target.
+    Bubble::Ptr bulletToward(const std::string& color, CellIndex target, CellIndex touched) {
+        auto bullet = BulletPool::getBulletFromPool(color);
+        platform::Vec2 t = centre(target.column, target.row);
+        platform::Vec2 b = centre(touched.column, touched.row);
+        bullet->setPosition(board->getPosition() + t + (b - t) * 0.2);
+        bullet->speed = 0;
+        return bullet;
+    }
+
+    // Cells (column, row) of the board flagged removed, and of those, fallen.
+    std::vector<CellIndex> flagged(bool fallenOnly = false) {
+        std::vector<CellIndex> out;
+        for (Bubble* b : board->getNeedRemovedBubble()) {
+            if (!fallenOnly || b->hang) {
+                out.push_back(board->geometry().cellAt({b->oriX, b->oriY}));
+            }
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    FakeHost host;
+    platform::Scene::Ptr scene;
+    platform::Node::Ptr layer;
+    BubbleMatrix::Ptr board;
+    std::filesystem::path setupPath;
+};
+
+}  // namespace boardtest

@@ -1,0 +1,121 @@
+#pragma once
+// Shared set-up of the widget tests: a headless 540 x 960 director (MinScale
+// 0.5 against the 1080 x 1920 design) running an empty scene, a white sprite
+// frame "btn.png" of 100 x 50, empty registries, captured log lines, and
+// helpers that feed touches and count callbacks.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/ButtonHelper.h"
+#include "engine/DeviceScreen.h"
+#include "engine/ObjectCreator.h"
+#include "engine/ShieldLayer.h"
+#include "engine/UiLayoutParser.h"
+#include "engine/XLog.h"
+#include "platform/Director.h"
+#include "platform/FileUtils.h"
+#include "platform/Scene.h"
+#include "platform/SpriteFrameCache.h"
+
+class ButtonFixture : public ::testing::Test {
+protected:
+    using Phase = platform::TouchPhase;
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        platform::DirectorOptions options;
+        options.width = 540;
+        options.height = 960;
+        options.headless = true;
+        options.fixedStep = true;
+        ASSERT_TRUE(director().init(options));
+        savedW_ = DeviceScreen::width;
+        savedH_ = DeviceScreen::height;
+        DeviceScreen::setSize(540, 960);
+        UiLayoutParser::setDesignResolutionSize(1080, 1920, UiLayoutParser::kResolutionExactFit);
+        ObjectCreator::clear();
+        ButtonHelper::clear();
+        platform::FileUtils::getInstance().addSearchPath(HEXPOP_DATA_ROOT, true);
+        XLog::setSink([this](const std::string& line) { logs.push_back(line); });
+        addFrame("btn.png", 100, 50);
+        scene = platform::Scene::create();
+        director().runWithScene(scene);
+    }
+
+    void TearDown() override {
+        XLog::setSink({});
+        if (HasFailure()) {
+            for (const auto& line : logs) {
+                std::printf("log: %s\n", line.c_str());
+            }
+        }
+        ShieldLayer::purge();
+        ButtonHelper::clear();
+        ObjectCreator::clear();
+        scene.reset();
+        platform::FileUtils::getInstance().removeSearchPath(HEXPOP_DATA_ROOT);
+        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
+        platform::Director::purge();
+        DeviceScreen::setSize(savedW_, savedH_);
+        UiLayoutParser::reset();
+    }
+
+    static platform::Director& director() { return platform::Director::getInstance(); }
+
+    static void addFrame(const std::string& name, int w, int h) {
+        auto texture = platform::Texture2D::createWhite(director().getRenderer().sdl(), w, h);
+        platform::SpriteFrameCache::getInstance().addSpriteFrame(
+            platform::SpriteFrame::create(texture), name);
+    }
+
+    // A 100 x 50 button centred at (x, y) of `parent` (the scene by default),
+    // counting its callbacks.
+    Button::Ptr addButton(double x, double y, platform::Node* parent = nullptr, int z = 0,
+                          const std::string& text = "") {
+        auto button = Button::create(text, "btn.png");
+        button->setPosition(x, y);
+        (parent ? parent : scene.get())->addChild(button, z);
+        return button;
+    }
+
+    struct Calls {
+        int down = 0, up = 0, move = 0;
+        double x = 0, y = 0;
+    };
+    static void count(Button& button, Calls& calls) {
+        button.setClickdownCallback([&calls](double x, double y) {
+            ++calls.down;
+            calls.x = x;
+            calls.y = y;
+        });
+        button.setClickupCallback([&calls](double x, double y) {
+            ++calls.up;
+            calls.x = x;
+            calls.y = y;
+        });
+        button.setClickmoveCallback([&calls](double, double) { ++calls.move; });
+    }
+
+    static void touch(Phase phase, double x, double y) { director().injectTouch(phase, x, y); }
+    static void tap(double x, double y) {
+        touch(Phase::Began, x, y);
+        touch(Phase::Ended, x, y);
+    }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            director().runFrame(1.0 / 60);
+        }
+    }
+
+    platform::Scene::Ptr scene;
+    std::vector<std::string> logs;
+
+private:
+    double savedW_ = 0, savedH_ = 0;
+};
