@@ -6,6 +6,7 @@
 #include <ctime>
 #include <iostream>
 
+#include "engine/ActionOperator.h"
 #include "engine/CommonNet.h"
 #include "engine/DataHelper.h"
 #include "engine/DeviceScreen.h"
@@ -13,10 +14,13 @@
 #include "engine/GameSetup.h"
 #include "engine/Globals.h"
 #include "engine/Helper.h"
+#include "engine/LineNode.h"
 #include "engine/SoundManager.h"
 #include "engine/Trackback.h"
 #include "engine/UiLayoutParser.h"
 #include "engine/UserReport.h"
+#include "engine/WidgetFactories.h"
+#include "engine/XBatchAnimation.h"
 #include "level/GameScene.h"
 #include "online/AdUtil.h"
 #include "platform/Director.h"
@@ -94,6 +98,12 @@ void startServices(const DesktopOptions& options) {
     DeviceScreen::width = win.width;
     DeviceScreen::height = win.height;
     UiLayoutParser::setDesignResolutionSize(1080, 1920, UiLayoutParser::kResolutionExactFit);
+    // Layout records of the widget kinds are made as their classes from here on.
+    WidgetFactories::registerAll();
+    // Records that name an action sequence start it once the layout is built.
+    ActionOperator::install();
+    LineNode::registerLayoutKind();
+    Helper::setAnimationLoader([](const std::string& file) { XBatchAnimationLoader::load(file); });
 
     // 5.5
     BUBBLE_SPEED = DeviceScreen::height / 1280.0 * 1600.0;

@@ -32,6 +32,18 @@ BubbleMatrix::BubbleMatrix(BoardHost& host, const BoardGeometry& geometry)
       specials_(std::make_unique<BoardSpecials>()),
       bottom_(std::numeric_limits<double>::infinity()) {}
 
+BubbleMatrix::~BubbleMatrix() {
+    // Covered cells and their multi-cell bubble hold each other.
+    for (auto* pool : {&bigPool_, &middlePool_, &bigBubbleInGame}) {
+        for (const auto& big : *pool) {
+            big->samllBubbles.clear();
+        }
+    }
+    for (const auto& b : allBubbles_) {
+        b->bigBubble.reset();
+    }
+}
+
 BubbleMatrix::Ptr BubbleMatrix::create(BoardHost& host) {
     auto board = std::make_shared<BubbleMatrix>(
         host, BoardGeometry::fromWindow(DeviceScreen::width, DeviceScreen::height));
@@ -86,6 +98,7 @@ void BubbleMatrix::build() {
     makeAnimations(bombAnimations_, 5);
     makeAnimations(lightAnimations_, 5);
     makeAnimations(skillAnimations_, 3);
+    effectX_ = getContentSize().width / 2 - w / 2;
     for (int i = 0; i < 10; ++i) {
         getMark(poisonPool_, "-3.png");
         getMark(curePool_, "+3.png");

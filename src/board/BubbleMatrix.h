@@ -126,6 +126,10 @@ public:
     bool playBombAnimation(const Bubble& b);
     bool playLightAnimation(const Bubble& b);
     bool playSkillhitAnimation(const Bubble& b);
+    // The honey hint when a level fails: "ScaleHoney" on every honey bubble and
+    // task multi-cell bubble, or on one infected honey bubble.
+    void showRemainHoney();
+    void showInfectHoney(Bubble& b);
 
     // --- shot completion and scrolling ---
     bool shootComplete();
@@ -160,6 +164,7 @@ public:
     std::size_t skippedEffectAnimations() const { return skippedAnimations_; }
 
     BubbleMatrix(BoardHost& host, const BoardGeometry& geometry);
+    ~BubbleMatrix() override;
 
 private:
     struct EffectAnimation {
@@ -180,7 +185,7 @@ private:
     void putMultiCellToPool(const DifferentSizeBubble::Ptr& b);
     void addDiffrentSizeBubbleToMatrix(double x, double y, int sizeClass, const std::string& name);
     bool playEffectAnimation(std::vector<EffectAnimation>& pool, const char* name,
-                             platform::Vec2 at);
+                             platform::Vec2 at, platform::Size size);
     platform::Sprite::Ptr getMark(std::vector<Mark>& pool, const char* frame);
     void moveToScoreBar(const platform::Sprite::Ptr& mark, const Bubble& b,
                         std::vector<Mark>& pool);
@@ -208,6 +213,8 @@ private:
     std::vector<Bubble::Ptr> honeyPool_;
     std::vector<Bubble::Ptr> honeyUsed_;
     std::size_t skippedAnimations_ = 0;
+    // The x of the row animations, fixed when the board is made.
+    double effectX_ = 0;
     unsigned walk_ = 0;
     // Scratch index of the set by column and row for the drop walk.
     struct CellGrid {

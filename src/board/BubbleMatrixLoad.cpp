@@ -51,7 +51,6 @@ bool BubbleMatrix::loadLevel(int level) {
 }
 
 void BubbleMatrix::loadLevelData(const Level& level) {
-    const double h = geometry_.cellHeight();
     // 1. Goals and rows.
     geometry_.setRows(level.totalHeight);
     HoneyCount = level.honeycount;
@@ -91,7 +90,6 @@ void BubbleMatrix::loadLevelData(const Level& level) {
         }
         placed[key] = addBubble(centre.x, centre.y, false, entry.color);
     }
-    (void)h;
     // 5., 6.
     recalculateBottom();
     BulletColors::setAllColor(getRemainColors());

@@ -358,7 +358,7 @@ platform::AnimatedSprite::Ptr BubbleMatrix::getBubbleEffectFromPool() {
 }
 
 bool BubbleMatrix::playEffectAnimation(std::vector<EffectAnimation>& pool, const char* name,
-                                       Vec2 at) {
+                                       Vec2 at, platform::Size size) {
     for (auto& a : pool) {
         if (a.inUse) {
             continue;
@@ -367,6 +367,11 @@ bool BubbleMatrix::playEffectAnimation(std::vector<EffectAnimation>& pool, const
         a.sprite->setPosition(at);
         a.sprite->setVisible(true);
         a.sprite->playAnimation(name, false);
+        const platform::Size& content = a.sprite->getContentSize();
+        if (content.width > 0 && content.height > 0) {
+            a.sprite->setScaleX(size.width / content.width);
+            a.sprite->setScaleY(size.height / content.height);
+        }
         EffectAnimation* slot = &a;
         std::weak_ptr<platform::Node> self = weak_from_this();
         whenAnimationDone(a.sprite, [self, slot] {
@@ -384,17 +389,40 @@ bool BubbleMatrix::playEffectAnimation(std::vector<EffectAnimation>& pool, const
 }
 
 bool BubbleMatrix::playBombAnimation(const Bubble& b) {
-    return playEffectAnimation(bombAnimations_, "10006", Vec2(b.oriX, b.oriY));
+    const double w = geometry_.cellWidth();
+    return playEffectAnimation(bombAnimations_, "10006", Vec2(b.oriX, b.oriY),
+                               platform::Size(5 * w, 5 * w));
 }
 
 bool BubbleMatrix::playLightAnimation(const Bubble& b) {
-    double x = getContentSize().width / 2 - geometry_.cellWidth() / 2;
-    return playEffectAnimation(lightAnimations_, "10005", Vec2(x, b.oriY));
+    const double w = geometry_.cellWidth();
+    const double height = GameSetup::GetDouble("LightHeight").value_or(1) * w;
+    return playEffectAnimation(lightAnimations_, "10005", Vec2(effectX_, b.oriY),
+                               platform::Size(12 * w, height));
 }
 
 bool BubbleMatrix::playSkillhitAnimation(const Bubble& b) {
-    double x = getContentSize().width / 2 - geometry_.cellWidth() / 2;
-    return playEffectAnimation(skillAnimations_, "10001", Vec2(x, b.oriY));
+    const double w = geometry_.cellWidth();
+    return playEffectAnimation(skillAnimations_, "10001", Vec2(effectX_, b.oriY),
+                               platform::Size(12 * w, 3 * w));
+}
+
+void BubbleMatrix::showRemainHoney() {
+    SetPtr set = getBubblesFromMatrix();
+    for (const auto& [key, b] : *set) {
+        if (b->kind() == BubbleKind::Honey) {
+            host_->playNamedAction(*b, "ScaleHoney", 0);
+        }
+    }
+    for (const auto& big : bigBubbleInGame) {
+        if (big->isTask()) {
+            host_->playNamedAction(*big, "ScaleHoney", 0);
+        }
+    }
+}
+
+void BubbleMatrix::showInfectHoney(Bubble& b) {
+    host_->playNamedAction(b, "ScaleHoney", 0);
 }
 
 platform::Sprite::Ptr BubbleMatrix::getMark(std::vector<Mark>& pool, const char* frame) {

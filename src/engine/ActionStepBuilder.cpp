@@ -240,14 +240,14 @@ const std::map<std::string, Builder>& builders() {
 FiniteTimeAction::Ptr build(Node& node, const json& step, const std::string& where) {
     auto type = R::text(step, "type");
     if (!type) {
-        XLog::debug("ActionOperator: a step of " + where + " has no type; no step added");
+        XLog::warn("ActionOperator: a step of " + where + " has no type; no step added");
         return nullptr;
     }
     const auto& table = builders();
     auto it = table.find(*type);
     if (it == table.end()) {
-        XLog::debug("ActionOperator: step kind " + *type + " of " + where +
-                    " is unknown; no step added");
+        XLog::warn("ActionOperator: step kind " + *type + " of " + where +
+                   " is unknown; no step added");
         return nullptr;
     }
     StepReader in(step, *type, where);

@@ -45,8 +45,8 @@ inline constexpr const char* kMoveIn = "MoveIn";
 inline constexpr const char* kMoveOut = "MoveOut";
 
 // The action for one step record played on `node`, or null when the record
-// is of no known kind (logged at debug level) or lacks a value its kind needs
-// (logged; `where` names the sequence in the line). Building a move-in puts
+// is of no known kind or lacks a value its kind needs (logged; `where` names
+// the sequence in the line). Building a move-in puts
 // the node at the move's start at once.
 platform::FiniteTimeAction::Ptr build(platform::Node& node, const nlohmann::json& step,
                                       const std::string& where);

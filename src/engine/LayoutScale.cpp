@@ -21,8 +21,10 @@ std::unordered_map<const platform::Node*, Remembered>& remembered() {
 // Drops entries of freed nodes now and then, so the table stays near the
 // number of live nodes that ever played a scale step.
 constexpr std::size_t kSweepEvery = 256;
+std::size_t insertsSinceSweep = 0;
 
 void sweep() {
+    insertsSinceSweep = 0;
     std::erase_if(remembered(), [](const auto& entry) { return entry.second.owner.expired(); });
 }
 
@@ -41,7 +43,7 @@ Factors of(platform::Node& node) {
         }
         table.erase(it);  // a freed node's address taken by a new one
     }
-    if (table.size() % kSweepEvery == kSweepEvery - 1) {
+    if (++insertsSinceSweep >= kSweepEvery) {
         sweep();
     }
     Factors factors{node.getScaleX(), node.getScaleY()};

@@ -1,5 +1,6 @@
 #include "engine/ScriptActionManager.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/ActionSequenceTable.h"

@@ -100,8 +100,10 @@ std::map<std::string, std::vector<AnimationRecord>>& XBatchAnimationLoader::cach
 }
 
 std::map<std::string, XBatchNode::Ptr>& XBatchAnimationLoader::loadedFile_() {
-    static std::map<std::string, XBatchNode::Ptr> map;
-    return map;
+    // Never destroyed: the batches hold textures, which must not be freed
+    // after the texture registry during the process's static teardown.
+    static auto* map = new std::map<std::string, XBatchNode::Ptr>();
+    return *map;
 }
 
 XBatchNode::Ptr XBatchAnimationLoader::load(const std::string& file, XBatchNode::Ptr batch,

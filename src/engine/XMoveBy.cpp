@@ -6,9 +6,13 @@
 
 namespace {
 
+// An axis already on its end stays there (the other may still be moving).
 double advance(double from, double step, double end) {
+    if (from == end) {
+        return end;
+    }
     const double next = from + step;
-    return std::fabs(next - end) <= std::fabs(step) ? end : next;
+    return std::fabs(next - end) < std::fabs(step) ? end : next;
 }
 
 }  // namespace

@@ -140,3 +140,43 @@ TEST_F(MatchTest, EverythingFallsAtTheEndOfALevel) {
 
 }  // namespace
 }  // namespace boardtest
+
+namespace boardtest {
+namespace {
+
+TEST_F(MatchTest, TheDropIsTheSameForABubbleOffItsCellCentre) {
+    // A bubble put beside the grid (as no placement does) makes the drop walk
+    // go by cell keys instead of by column and row; the result is the same.
+    for (bool offGrid : {false, true}) {
+        load({"2 2 2 . . .", "1 . . . . .", "3 . . . . .", ""});
+        if (offGrid) {
+            platform::Vec2 odd = centre(5, 1) + platform::Vec2(20, 0);
+            board->addBubble(odd.x, odd.y, false, "40000000.png");
+        }
+        EXPECT_TRUE(board->markSameColor(centre(0, 3), "20000000.png"));
+        Cells fallen = flagged(true);
+        if (offGrid) {
+            ASSERT_EQ(fallen.size(), 3u);
+            fallen.erase(std::find(fallen.begin(), fallen.end(), CellIndex{5, 1}));
+        }
+        EXPECT_EQ(fallen, (Cells{{0, 1}, {0, 2}})) << offGrid;
+    }
+}
+
+TEST_F(MatchTest, HiddenBubblesCountForTheDropButNotForThePlainSet) {
+    load({"1 1 1 .", ". . 3 .", ". . 3 .", ""});
+    at(2, 2)->setVisible(false);
+    board->setDirty();
+    EXPECT_EQ(board->getBubblesFromMatrix(true)->size(), 5u);
+    // A rebuild that included a hidden bubble leaves the plain set stale.
+    EXPECT_TRUE(board->isDirty());
+    EXPECT_EQ(board->getBubblesFromMatrix()->size(), 4u);
+    EXPECT_FALSE(board->isDirty());
+    // The hidden bubble holds (2, 1) up until the group goes; then both fall.
+    // Matching goes by the plain set; dropping by the full one.
+    EXPECT_TRUE(board->markSameColor(centre(0, 3), "10000000.png"));
+    EXPECT_EQ(flagged(true), (Cells{{2, 1}, {2, 2}}));
+}
+
+}  // namespace
+}  // namespace boardtest

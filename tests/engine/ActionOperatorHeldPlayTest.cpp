@@ -37,12 +37,9 @@ protected:
         ActionOperatorFixture::SetUp();
         writeActionData(json::array({
             sequence(1, "slide",
-                     json::array({{{"type", "MoveTo"},
-                                   {"time", 0.5},
-                                   {"MoveToX", 100},
-                                   {"MoveToY", 0}}})),
-            sequence(2, "tagged",
-                     json::array({{{"type", "Place"}, {"PlaceX", 9}, {"PlaceY", 9}}})),
+                     json::array(
+                         {{{"type", "MoveTo"}, {"time", 0.5}, {"MoveToX", 100}, {"MoveToY", 0}}})),
+            sequence(2, "tagged", json::array({{{"type", "Place"}, {"PlaceX", 9}, {"PlaceY", 9}}})),
         }));
     }
 };
@@ -51,7 +48,9 @@ TEST_F(ActionOperatorHeldPlayTest, StartsOnlyOnceTheNodeEnters) {
     auto node = std::make_shared<EnterCountingNode>();
     std::vector<std::string> events;
     node->setNodeEventHandler([&](NodeEvent e) {
-        events.push_back(e == NodeEvent::Enter ? "enter" : e == NodeEvent::Exit ? "exit" : "cleanup");
+        events.push_back(e == NodeEvent::Enter  ? "enter"
+                         : e == NodeEvent::Exit ? "exit"
+                                                : "cleanup");
     });
     bool finished = false;
     play(node, "slide", 0, [&] { finished = true; });

@@ -80,9 +80,8 @@ TEST_F(ActionOperatorMoveInTest, MoveInStartsOffScreenAndEndsAtTheLayoutPlace) {
                                {"MoveInDirection", "up"},
                                {"UseBounceOut", false}}})),
         sequence(2, "MoveOut",
-                 json::array({{{"type", "MoveOut"},
-                               {"MoveOutTime", 0.3},
-                               {"MoveOutDirection", "left"}}})),
+                 json::array(
+                     {{{"type", "MoveOut"}, {"MoveOutTime", 0.3}, {"MoveOutDirection", "left"}}})),
     }));
     setWindow(720, 1280);
     auto n = dialog();
@@ -125,10 +124,9 @@ TEST_F(ActionOperatorMoveInTest, BounceOutEasesTheMoveIn) {
 
 // A node the layout never placed moves in to where it stands.
 TEST_F(ActionOperatorMoveInTest, UnplacedNodeMovesInToItsPosition) {
-    writeActionData(json::array({sequence(1, "MoveIn",
-                                          json::array({{{"type", "MoveIn"},
-                                                        {"MoveInTime", 0.2},
-                                                        {"MoveInDirection", "down"}}}))}));
+    writeActionData(json::array({sequence(
+        1, "MoveIn",
+        json::array({{{"type", "MoveIn"}, {"MoveInTime", 0.2}, {"MoveInDirection", "down"}}}))}));
     auto n = runningNode();
     n->setContentSize(Size(100, 100));
     n->setPosition(40, 50);

@@ -21,10 +21,8 @@ protected:
         ActionOperatorFixture::SetUp();
         writeActionData(json::array({
             sequence(1, "slide",
-                     json::array({{{"type", "MoveTo"},
-                                   {"time", 0.5},
-                                   {"MoveToX", 100},
-                                   {"MoveToY", 0}}})),
+                     json::array(
+                         {{{"type", "MoveTo"}, {"time", 0.5}, {"MoveToX", 100}, {"MoveToY", 0}}})),
             sequence(2, "spin", json::array({{{"type", "RotateBy"}, {"time", 0.5}, {"angle", 90}}}),
                      true),
             sequence(3, "unknown",

@@ -85,11 +85,17 @@ std::vector<StepCase> stepCases() {
         {"TintTo",
          {{"type", "TintTo"}, {"time", 0.5}, {"TintTo", 0x336699}},
          noSetUp,
-         [](Sprite& s, const Node&) { EXPECT_EQ(s.getColor(), (Color3B{0x33, 0x66, 0x99})); }},
+         [](Sprite& s, const Node&) {
+             EXPECT_EQ(s.getColor(), (Color3B{0x33, 0x66, 0x99}));
+         }},
         {"TintBy",
          {{"type", "TintBy"}, {"time", 0.5}, {"TintByR", 10}, {"TintByG", -20}, {"TintByB", 30}},
-         [](Sprite& s) { s.setColor(Color3B{100, 100, 100}); },
-         [](Sprite& s, const Node&) { EXPECT_EQ(s.getColor(), (Color3B{110, 80, 130})); }},
+         [](Sprite& s) {
+             s.setColor(Color3B{100, 100, 100});
+         },
+         [](Sprite& s, const Node&) {
+             EXPECT_EQ(s.getColor(), (Color3B{110, 80, 130}));
+         }},
         {"FlipX",
          {{"type", "FlipX"}, {"FlipX", true}},
          noSetUp,
