@@ -26,7 +26,8 @@ bool parseWindow(const std::string& text, int& w, int& h) {
 const char* desktopUsage() {
     return "usage: hexpop [--window WxH] [--data-root DIR] [--writable-dir DIR] [--headless]\n"
            "              [--frames N] [--fixed-step] [--seed N] [--screenshot FILE]\n"
-           "              [--online|--offline] [--dump-layout NAME]\n";
+           "              [--replay FILE] [--level N] [--online|--offline]\n"
+           "              [--dump-layout NAME]\n";
 }
 
 std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args,
@@ -83,6 +84,17 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
                 return std::nullopt;
             }
             o.headless = true;
+        } else if (a == "--replay") {
+            if (!value(o.replay)) {
+                return std::nullopt;
+            }
+        } else if (a == "--level") {
+            int n = 0;
+            if (!value(v) || !parseNumber(v, n) || n < 1) {
+                error = error.empty() ? "--level takes a level number from 1" : error;
+                return std::nullopt;
+            }
+            o.level = n;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) {
                 return std::nullopt;

@@ -16,8 +16,9 @@ struct DesktopOptions {
     std::optional<unsigned long long> seed;
     std::string screenshot;
     std::optional<bool> online;
-    std::string dumpLayout;  // print the named nodes of this layout and quit  // --online /
-                             // --offline force the network check
+    std::string dumpLayout;    // print the named nodes of this layout and quit
+    std::string replay;        // timed touches to play (JSON list of {"t","phase","x","y"})
+    std::optional<int> level;  // enter this level after start-up
 };
 
 // Parses argv; on a bad option returns nullopt and fills `error`.

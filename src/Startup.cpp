@@ -6,6 +6,8 @@
 #include <ctime>
 #include <iostream>
 
+#include "board/BubbleAtlas.h"
+#include "board/BubbleConfig.h"
 #include "engine/ActionOperator.h"
 #include "engine/CommonNet.h"
 #include "engine/DataHelper.h"
@@ -22,6 +24,8 @@
 #include "engine/WidgetFactories.h"
 #include "engine/XBatchAnimation.h"
 #include "level/GameScene.h"
+#include "level/LevelSeams.h"
+#include "level/TouchReplay.h"
 #include "online/AdUtil.h"
 #include "platform/Director.h"
 #include "platform/Fault.h"
@@ -71,6 +75,32 @@ void installSceneProviders() {
     Helper::setSceneProviders(std::move(providers));
 }
 
+// The board's data files, read through the search paths on first use.
+void installBoardSources() {
+    BubbleConfig::setSource([]() -> std::optional<nlohmann::json> {
+        auto text = platform::FileUtils::getInstance().getDataFromFile("bubbleconfig.json");
+        if (!text) {
+            return std::nullopt;
+        }
+        nlohmann::json content = nlohmann::json::parse(*text, nullptr, false);
+        if (content.is_discarded()) {
+            std::cout << "Startup: bubbleconfig.json is not JSON" << std::endl;
+            return std::nullopt;
+        }
+        return content;
+    });
+    BubbleAtlas::setSource(
+        [] { return platform::FileUtils::getInstance().getDataFromFile("bubbles.json"); });
+}
+
+// The level scene reaches advertising through its seams.
+void installLevelSeams() {
+    LevelSeams::Hooks hooks;
+    hooks.showBannerAD = [](bool show) { AdUtil::showBannerAD(show); };
+    hooks.getADHeight = [] { return AdUtil::getADHeight(); };
+    LevelSeams::setHooks(std::move(hooks));
+}
+
 // Step 5 of start-up: everything after the settings and flags, run under the
 // top-level fault handler.
 void startServices(const DesktopOptions& options) {
@@ -78,6 +108,8 @@ void startServices(const DesktopOptions& options) {
 
     // 5.1 The helper modules, reports, the loading scene and advertising.
     installSceneProviders();
+    installLevelSeams();
+    installBoardSources();
     Trackback::setReporter(UserReport::reportError);
     Helper::setForegroundAdRequest([] { AdUtil::requestConfiguration(); });
     MapScene::setAdvertisingHooks([] { AdUtil::showBannerAD(false); },
@@ -118,7 +150,19 @@ void startServices(const DesktopOptions& options) {
 
     // 5.8 The loading scene's work: the scene modules are linked in, so only the
     // entry of the start scene remains.
-    LoadingScene::setLoadingCallback([] { Helper::enterStartScene(); });
+    if (options.level) {
+        // --level: the loading scene's work enters that level instead.
+        const int level = *options.level;
+        LoadingScene::setLoadingCallback([level] {
+            Helper::cacheResource();
+            Helper::enterGameScene(level);
+        });
+    } else {
+        LoadingScene::setLoadingCallback([] { Helper::enterStartScene(); });
+    }
+    if (!options.replay.empty()) {
+        TouchReplay::install(options.replay);
+    }
 
     // 5.9
     director.runWithScene(LoadingScene::getScene());

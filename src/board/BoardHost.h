@@ -55,8 +55,18 @@ public:
     virtual double autoShootTopLineY() const = 0;
     // The shot marks fly here (the "BulletBag" element, game-layer points).
     virtual platform::Vec2 bulletBagPosition() const { return {0, 0}; }
-    // The goal bar that honey bubbles fly to, or null.
+    // The goal bar that honey bubbles and task icons fly to, or null.
     virtual platform::Node* goalBar() { return nullptr; }
+    // The goal bar's animated picture and the scale it had when the bar was
+    // made; a level load stops the picture and puts that scale back.
+    virtual platform::Node::Ptr goalBarSnow() { return nullptr; }
+    virtual platform::Vec2 goalBarSnowScale() const { return {1, 1}; }
+    // A layout element of the level scene by name ("TaskFlyIcon_big",
+    // "TaskFlyIcon_mid", "BubbleRemoveExplosion"), or null.
+    virtual platform::Node::Ptr layoutElement(const std::string& name) {
+        (void)name;
+        return nullptr;
+    }
 
     // --- shot hooks ---
     virtual void prepareBullet() = 0;
@@ -79,8 +89,12 @@ public:
     // Popped bubbles of a colour match charge the skill bar.
     virtual void particlebulletshoot(platform::Vec2 centre, const std::optional<std::string>& color,
                                      int count, bool completed) = 0;
-    // A honey bubble arrived at the goal bar.
+    // A honey bubble arrived at the goal bar ("ScaleShow" on "SnowBarsnow",
+    // the count label refreshed).
     virtual void onHoneyArrived() {}
+    // A task icon arrived at the goal bar ("ScaleShow" on "BigTaskIcon", the
+    // task count refreshed).
+    virtual void onTaskArrived() {}
 
     // --- presentation ---
     virtual void playEffect(const std::string& file) { (void)file; }

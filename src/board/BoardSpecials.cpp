@@ -79,6 +79,8 @@ void BoardSpecials::removeNearSupportBubbles(BubbleSet&, const BubbleSet&, Bubbl
 
 void BoardSpecials::addClock(Bubble&) {}
 
+void BoardSpecials::shakeClock(Bubble&, platform::Vec2, double) {}
+
 void BoardSpecials::removeClock(Bubble& bubble) {
     if (bubble.clock) {
         bubble.clock->removeFromParentAndCleanup(true);

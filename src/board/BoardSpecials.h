@@ -66,6 +66,9 @@ public:
 
     // --- placing and shot completion ---
     virtual void addClock(Bubble& bubble);
+    // A shaken neighbour carries its countdown label along: the label moves
+    // by `by` in `half` seconds and back. The least form has no labels.
+    virtual void shakeClock(Bubble& bubble, platform::Vec2 by, double half);
     virtual void removeClock(Bubble& bubble);
     virtual void resetInfect();
     // Shots change by three per cure minus three per poison taken in a match.

@@ -68,11 +68,11 @@ void Bubble::shoot(double x1, double y1, double speedValue, BoardHost& host) {
     Vec2 d = destation - previousPos;
     double distance = d.length();
     double duration = speedValue > 0 ? distance / speedValue : 0;
-    if (moveto) {
-        stopAction(moveto);
-    }
     stopAllActions();
-    moveto = platform::MoveTo::create(duration, destation);
+    if (!moveto) {
+        moveto = MoveToPoint::create(duration, destation);
+    }
+    moveto->retime(duration, destation);
     runAction(moveto);
     if (distance > 0) {
         cos = d.x / distance;

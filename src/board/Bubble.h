@@ -13,6 +13,7 @@
 #include "board/BubbleKind.h"
 #include "board/CellKey.h"
 #include "board/HexGrid.h"
+#include "board/RetimedActions.h"
 #include "platform/Actions.h"
 #include "platform/Sprite.h"
 
@@ -92,9 +93,13 @@ public:
     CellIndex cellIndex;
     bool onGrid = false;
 
-    // Kept actions, made on first use.
-    std::shared_ptr<platform::MoveTo> moveto;
-    platform::Action::Ptr shakeaction;
+    // Kept actions, made on first use and re-timed for every later one: the
+    // bullet's flight segment, the pop, the fall, and the shake (its two
+    // halves, out and back, are one action).
+    std::shared_ptr<MoveToPoint> moveto;
+    std::shared_ptr<ShrinkTo> scaleto;
+    std::shared_ptr<DropCurve> dropto;
+    std::shared_ptr<ShakeMove> shakeaction;
 
     // Flight of a bullet.
     platform::Vec2 destation;

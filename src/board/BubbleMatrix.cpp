@@ -71,50 +71,30 @@ void BubbleMatrix::build() {
     const double w = geometry_.cellWidth();
     const double h = geometry_.cellHeight();
     Bubble::setCellWidth(w);
+    // 4. The cell bubbles in their batch.
     setContentSize({geometry_.columns() * w, geometry_.rows() * h});
     batch_ = platform::Node::create();
     addChild(batch_);
     createBubblePool();
+    // 5. Multi-cell bubbles, score pictures, pop effects, particles, fly icons.
     for (int i = 0; i < 5; ++i) {
         bigPool_.push_back(DifferentSizeBubble::create(BUBBLESIZE_BIG));
         middlePool_.push_back(DifferentSizeBubble::create(BUBBLESIZE_MIDDLE));
     }
     scorePool_.push_back(platform::Sprite::create());
-    const double minScale = UiLayoutParser::MinScale > 0 ? UiLayoutParser::MinScale : 1;
+    loadEffectAnimations();
     for (int i = 0; i < 32; ++i) {
-        auto e = platform::AnimatedSprite::create();
-        e->setScale(1.5 * minScale);
-        effectPool_.push_back(e);
+        effectPool_.push_back(createSingleEffect());
     }
-    auto makeAnimations = [this](std::vector<EffectAnimation>& pool, int n) {
-        for (int i = 0; i < n; ++i) {
-            auto a = platform::AnimatedSprite::create();
-            a->setAnchorPoint({0.5, 0.5});
-            a->setVisible(false);
-            addChild(a);
-            pool.push_back({a, false});
-        }
-    };
-    makeAnimations(bombAnimations_, 5);
-    makeAnimations(lightAnimations_, 5);
-    makeAnimations(skillAnimations_, 3);
-    effectX_ = getContentSize().width / 2 - w / 2;
-    for (int i = 0; i < 10; ++i) {
-        getMark(poisonPool_, "-3.png");
-        getMark(curePool_, "+3.png");
-    }
-    for (auto* pool : {&poisonPool_, &curePool_}) {
-        for (auto& m : *pool) {
-            m.inUse = false;
-            m.sprite->setVisible(false);
-        }
-    }
-    if (auto honey = BubbleConfig::getInstance().getHoneyBubble()) {
-        for (int i = 0; i < 5; ++i) {
-            honeyPool_.push_back(Bubble::createAsSprite(*honey));
-        }
-    }
+    createRemoveParticlePool();
+    createBigTaskFlyIconPool();
+    // 6.
     bottom_ = std::numeric_limits<double>::infinity();
+    // 8. Effect animations, shot marks, honey sprites.
+    effectX_ = getContentSize().width / 2 - w / 2;
+    createBombAndLightAndSkillAnimation();
+    createPoisonAndCurePool();
+    createHoneyBubblePool();
     matrixDirty_ = false;
 }
 

@@ -22,10 +22,14 @@
 #include "board/BoardHost.h"
 #include "board/BoardSpecials.h"
 #include "board/Bubble.h"
+#include "board/BubbleSizeMap.h"
 #include "board/DifferentSizeBubble.h"
 #include "board/LevelFile.h"
-#include "platform/AnimatedSprite.h"
+#include "board/UsablePool.h"
+#include "engine/AnimationEffect.h"
+#include "engine/XParticleSystemQuad.h"
 #include "platform/Node.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Sprite.h"
 
 class BubbleMatrix : public platform::Node {
@@ -116,11 +120,21 @@ public:
     void playBubbleRemoveAnimation(bool completed);
     // The end step of one bubble's removal.
     void playBubbleScoreAnimation(Bubble& b, bool isHoneyFlight);
-    void playBigBubbleScoreAnimation(DifferentSizeBubble& b);
+    // The end step of a multi-cell bubble, or (`isFly`) of a task fly icon.
+    void playBigBubbleScoreAnimation(DifferentSizeBubble& b, bool isFly = false);
     void playNullRemoveAnimation(Bubble& b);
     // A removed honey bubble flies to the goal bar; it scores on arrival.
     void playHoneyColorScoreAction(Bubble& b);
     void displayScore(int score, platform::Vec2 at, double delay);
+    // Starts the removal particles of an ice multi-cell or support bubble at a
+    // point of the effect layer; other bubbles have none.
+    void showBubbleRemoveParticle(const Bubble& b, platform::Vec2 at);
+    void showBubbleRemoveParticle(const DifferentSizeBubble& b, platform::Vec2 at);
+    // A fallen task bubble: a fly icon registers its score and flies to the
+    // goal bar, where it applies it; the bubble goes back to its pool at once.
+    void playDoTaskAnimation(DifferentSizeBubble& b);
+    // A fly icon with the task bubble's picture, colour and size.
+    DifferentSizeBubble::Ptr getTaskBubble(const DifferentSizeBubble& b);
     // The special bullets' effect animations; each is skipped when none of its
     // kind is free.
     bool playBombAnimation(const Bubble& b);
@@ -146,8 +160,65 @@ public:
     void resetToPool(Bubble& b);
     static void resetBubbleState(Bubble& b);
     void resetBubblePool();
+    // Every bubble on the board back to the pool at once.
+    void forceRemoveAllBubble();
     std::size_t getBubblePoolSize() const { return pool_.size(); }
     std::size_t getBubbleCount() const { return allBubbles_.size(); }
+    // Multi-cell bubbles: the first usable, or one more.
+    DifferentSizeBubble::Ptr getBigBubbleFromPool() { return getMultiCellFromPool(BUBBLESIZE_BIG); }
+    DifferentSizeBubble::Ptr getMiddleBubbleFromPool() {
+        return getMultiCellFromPool(BUBBLESIZE_MIDDLE);
+    }
+    void putBigBubbleToPool(const DifferentSizeBubble::Ptr& b) { putMultiCellToPool(b); }
+    void putMiddleBubbleToPool(const DifferentSizeBubble::Ptr& b) { putMultiCellToPool(b); }
+    void resetBigBubblePool();
+    void resetMiddleBubblePool();
+    const std::vector<DifferentSizeBubble::Ptr>& bigBubblePool() const { return bigPool_; }
+    const std::vector<DifferentSizeBubble::Ptr>& middleBubblePool() const { return middlePool_; }
+    // Flying honey sprites.
+    Bubble::Ptr getHoneyBubbleFromPool();
+    void putHoneyBubbleToPool(Bubble& b);
+    void resetHoneyBubblePool();
+    const UsablePool<Bubble>& honeyBubblePool() const { return honeyPool_; }
+    // Score pictures and pop effects.
+    void resetScoreLabelPool();
+    void resetEffectPool();
+    std::size_t effectPoolSize() const { return effectPool_.size(); }
+    // Removal particles.
+    XParticleSystemQuad::Ptr getBigIceParticleFromPool();
+    XParticleSystemQuad::Ptr getMiddleIceParticleFromPool();
+    XParticleSystemQuad::Ptr getSupportParticleFromPool();
+    void putRemoveParticleToPool(XParticleSystemQuad& p);
+    void resetRemoveParticlePool();
+    const UsablePool<XParticleSystemQuad>& bigIceParticlePool() const { return bigIce_.pool; }
+    const UsablePool<XParticleSystemQuad>& middleIceParticlePool() const { return middleIce_.pool; }
+    const UsablePool<XParticleSystemQuad>& supportParticlePool() const { return support_.pool; }
+    // Task fly icons (usable from the first level load on).
+    DifferentSizeBubble::Ptr getBigTaskFlyIcon();
+    void putBigTaskFlyIcon(DifferentSizeBubble& icon);
+    void resetBigTaskFlyIconPool();
+    const UsablePool<DifferentSizeBubble>& bigTaskIconPool() const { return taskIcons_; }
+    // Shot marks "-3.png" and "+3.png".
+    platform::Sprite::Ptr getPosionAnimation();
+    void putPosionToPool(platform::Sprite& mark);
+    platform::Sprite::Ptr getCureAnimation();
+    void putCureToPool(platform::Sprite& mark);
+    const UsablePool<platform::Sprite>& poisonMarkPool() const { return poisonPool_; }
+    const UsablePool<platform::Sprite>& cureMarkPool() const { return curePool_; }
+    // Stops, hides and gives back every bomb, lightning and skill animation and
+    // every shot mark (the level scene calls it after loading).
+    void resetBubblesAnimation();
+    // Level-load resets: the goal bar's animated picture, "NiceSprite", "ComboSprite".
+    void resetUIanimation();
+    void resetNiceLabel();
+    void resetComboLabel();
+    // A new explosion with the settings of the layout element
+    // "BubbleRemoveExplosion" (null, logged, without one).
+    static platform::ParticleSystem::Ptr copyRemoveExplosion();
+    static platform::ParticleSystem::Ptr copyExplosion(const platform::ParticleSystem& tmpl);
+    // Every member, hidden ones included, made visible.
+    void setBubbleVisible();
+    void setBubbleVisibleForMoveDown() { setBubbleVisible(); }
 
     // --- fields ---
     int HoneyCount = 0;
@@ -168,31 +239,50 @@ public:
 
 private:
     struct EffectAnimation {
-        platform::AnimatedSprite::Ptr sprite;
+        AnimationEffect::Ptr sprite;
         bool inUse = false;
     };
-    struct Mark {
-        platform::Sprite::Ptr sprite;
-        bool inUse = false;
+    struct ParticlePool {
+        UsablePool<XParticleSystemQuad> pool;
+        bool loaded = true;
+        bool missingReported = false;
     };
 
     void build();
     void createBubblePool();
     platform::Sprite::Ptr getBubbleScoreLabelFromPool();
     void resetScoreLabelToPool(const platform::Sprite::Ptr& s);
-    platform::AnimatedSprite::Ptr getBubbleEffectFromPool();
+    AnimationEffect::Ptr getBubbleEffectFromPool();
+    AnimationEffect::Ptr createSingleEffect();
+    // Loads the frame-animation files of the pops and the special bullets.
+    static void loadEffectAnimations();
+    // Logs a missing animation once; false.
+    bool reportMissingAnimation(const std::string& name);
+    // Starts a pop effect at a point of the effect layer (skipped, logged once,
+    // when the animation is missing).
+    void showPopEffect(platform::Vec2 at);
+    void createRemoveParticlePool();
+    void createBigTaskFlyIconPool();
+    void createBombAndLightAndSkillAnimation();
+    void createPoisonAndCurePool();
+    void createHoneyBubblePool();
+    platform::Sprite::Ptr makeMark(const char* frame);
+    XParticleSystemQuad::Ptr takeParticle(ParticlePool& pool, const char* what);
+    EffectAnimation* getAnimationFromPool(std::vector<EffectAnimation>& pool);
+    void putAnimationToPool(EffectAnimation& a);
+    // Flies a node to the goal bar in 1 s and then calls `arrived` (at once
+    // after the second when there is no goal bar).
+    void flyToGoalBar(const platform::Node::Ptr& node, std::function<void()> arrived);
     DifferentSizeBubble::Ptr getMultiCellFromPool(int sizeClass);
     void putMultiCellToPool(const DifferentSizeBubble::Ptr& b);
     void addDiffrentSizeBubbleToMatrix(double x, double y, int sizeClass, const std::string& name);
     bool playEffectAnimation(std::vector<EffectAnimation>& pool, const char* name,
                              platform::Vec2 at, platform::Size size);
-    platform::Sprite::Ptr getMark(std::vector<Mark>& pool, const char* frame);
     void moveToScoreBar(const platform::Sprite::Ptr& mark, const Bubble& b,
-                        std::vector<Mark>& pool);
+                        UsablePool<platform::Sprite>& pool);
     platform::Vec2 toEffectLayer(platform::Vec2 boardPoint) const;
     void dropBubble(Bubble& b, int index);
     void popBubble(Bubble& b);
-    void resetEffects();
 
     BoardHost* host_;
     BoardGeometry geometry_;
@@ -207,12 +297,15 @@ private:
     std::vector<Bubble*> pool_;
     std::vector<DifferentSizeBubble::Ptr> bigPool_, middlePool_;
     std::vector<platform::Sprite::Ptr> scorePool_, scoreUsed_;
-    std::vector<platform::AnimatedSprite::Ptr> effectPool_, effectUsed_;
+    std::vector<AnimationEffect::Ptr> effectPool_;
     std::vector<EffectAnimation> bombAnimations_, lightAnimations_, skillAnimations_;
-    std::vector<Mark> poisonPool_, curePool_;
-    std::vector<Bubble::Ptr> honeyPool_;
-    std::vector<Bubble::Ptr> honeyUsed_;
+    UsablePool<platform::Sprite> poisonPool_, curePool_;
+    UsablePool<Bubble> honeyPool_;
+    ParticlePool bigIce_, middleIce_, support_;
+    UsablePool<DifferentSizeBubble> taskIcons_;
     std::size_t skippedAnimations_ = 0;
+    // Animations already reported missing, so the log says it once.
+    std::vector<std::string> missingAnimations_;
     // The x of the row animations, fixed when the board is made.
     double effectX_ = 0;
     unsigned walk_ = 0;

@@ -1,6 +1,7 @@
 // What a landing sets off, in its fixed order of checks; each check only
 // flags bubbles, and the answer is a result code and the combo count.
 
+#include <array>
 #include <cmath>
 
 #include "board/BubbleMatrix.h"
@@ -187,21 +188,14 @@ bool BubbleMatrix::removeBySpike(Bubble& lander, const std::vector<Bubble*>& rou
 
 void BubbleMatrix::playShakeAnimation(const std::vector<Bubble*>& round, Bubble& lander) {
     const double a = 15 * (UiLayoutParser::MinScale > 0 ? UiLayoutParser::MinScale : 1);
+    constexpr double kHalf = 0.2;
     const std::array<Vec2, 6> directions = {Vec2(-a, 0), Vec2(a, 0),  Vec2(-a, -a),
                                             Vec2(-a, a), Vec2(a, -a), Vec2(a, a)};
-    auto shake = [](Bubble& b, Vec2 by, std::function<void()> after) {
-        b.stopAllActions();
-        std::vector<platform::FiniteTimeAction::Ptr> steps = {
-            platform::MoveBy::create(0.2, by), platform::MoveBy::create(0.2, by * -1)};
-        if (after) {
-            steps.push_back(platform::CallFunc::create(std::move(after)));
-        }
-        b.runAction(platform::Sequence::create(std::move(steps)));
-    };
-    shake(lander, Vec2(0, a), nullptr);
+    ShakeMove::play(lander, lander.shakeaction, Vec2(0, a), kHalf);
     const Vec2 l = lander.getPosition();
     const auto& offsets = geometry_.hitspaces();
-    std::weak_ptr<platform::Node> weakLander = lander.weak_from_this();
+    const std::weak_ptr<platform::Node> weakLander = lander.weak_from_this();
+    const Vec2 home(lander.oriX, lander.oriY);
     for (Bubble* n : round) {
         Vec2 d = n->getPosition() - l;
         Vec2 by(0, 0);
@@ -211,11 +205,13 @@ void BubbleMatrix::playShakeAnimation(const std::vector<Bubble*>& round, Bubble&
                 break;
             }
         }
-        shake(*n, by, [weakLander] {
-            if (auto s = weakLander.lock()) {
-                auto* b = static_cast<Bubble*>(s.get());
-                b->setPosition(b->oriX, b->oriY);
-            }
-        });
+        // Once a neighbour's two moves end, the lander is back on its cell centre.
+        ShakeMove::play(*n, n->shakeaction, by, kHalf, weakLander, home);
+        if (n->kind() == BubbleKind::Empty && n->bigBubble) {
+            n->bigBubble->playShakeAnimation(false, by.x, by.y);
+        }
+        if (n->clock) {
+            specials_->shakeClock(*n, by, kHalf);
+        }
     }
 }

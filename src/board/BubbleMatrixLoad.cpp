@@ -59,11 +59,20 @@ void BubbleMatrix::loadLevelData(const Level& level) {
     CurrentBigHoneyCount = bigHoneyCount;
     // 2. Everything of the last level back to the pools.
     stopAllActions();
-    for (const auto& b : std::vector<DifferentSizeBubble::Ptr>(bigBubbleInGame)) {
-        putMultiCellToPool(b);
-    }
     resetBubblePool();
-    resetEffects();
+    resetEffectPool();
+    resetScoreLabelPool();
+    resetNiceLabel();
+    resetComboLabel();
+    resetHoneyBubblePool();
+    resetUIanimation();
+    resetBigBubblePool();
+    resetMiddleBubblePool();
+    resetRemoveParticlePool();
+    resetBigTaskFlyIconPool();
+    // The special bullets' animations and the shot marks (the level scene
+    // asks for this again once the level is loaded).
+    resetBubblesAnimation();
     // 3.
     bigBubbleInGame.clear();
     showGiftContainer.clear();

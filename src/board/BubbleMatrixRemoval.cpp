@@ -2,15 +2,14 @@
 // bubble, score pictures, pop effects and the special bullets' animations.
 
 #include <algorithm>
-#include <cstdio>
+#include <functional>
 #include <limits>
+#include <type_traits>
 
 #include "board/BubbleMatrix.h"
 #include "board/BubbleSizeMap.h"
-#include "board/CubicBezierTo.h"
 #include "board/TypeIdentify.h"
 #include "engine/GameConst.h"
-#include "engine/GameSetup.h"
 #include "platform/Random.h"
 #include "platform/SpriteFrameCache.h"
 
@@ -18,25 +17,42 @@ using platform::Vec2;
 
 namespace {
 
-void logLine(const std::string& text) {
-    std::printf("BubbleMatrix: %s\n", text.c_str());
-    std::fflush(stdout);
+// The end call a bubble's kept pop and fall actions get once, when made.
+template <class B>
+std::function<void()> endStepOf(const std::weak_ptr<platform::Node>& board, B* bubble) {
+    return [board, bubble] {
+        if (auto s = board.lock()) {
+            auto& matrix = *static_cast<BubbleMatrix*>(s.get());
+            if constexpr (std::is_same_v<B, Bubble>) {
+                matrix.playBubbleScoreAnimation(*bubble, false);
+            } else {
+                matrix.playBigBubbleScoreAnimation(*bubble);
+            }
+        }
+    };
 }
 
-// Calls `done` once the animated sprite has finished, then stops asking.
-void whenAnimationDone(const platform::AnimatedSprite::Ptr& sprite, std::function<void()> done) {
-    std::weak_ptr<platform::AnimatedSprite> weak = sprite;
-    auto handle = std::make_shared<platform::ScheduleHandle>(0);
-    *handle = sprite->schedule(
-        [weak, handle, done = std::move(done)](double) {
-            auto s = weak.lock();
-            if (!s || !s->isAnimationDone()) {
-                return;
-            }
-            s->unschedule(*handle);
-            done();
-        },
-        0);
+template <class B>
+void runShrink(B& b, const std::weak_ptr<platform::Node>& board) {
+    b.stopAllActions();
+    if (!b.scaleto) {
+        b.scaleto = ShrinkTo::create(0.1, 0);
+        b.scaleto->setEndCall(endStepOf(board, &b));
+    }
+    b.scaleto->retime(0.1, 0);
+    b.runAction(b.scaleto);
+}
+
+template <class B>
+void runDrop(B& b, const std::weak_ptr<platform::Node>& board, double duration, Vec2 c1, Vec2 c2,
+             Vec2 end) {
+    b.stopAllActions();
+    if (!b.dropto) {
+        b.dropto = DropCurve::create(duration, c1, c2, end);
+        b.dropto->setEndCall(endStepOf(board, &b));
+    }
+    b.dropto->retime(duration, c1, c2, end);
+    b.runAction(b.dropto);
 }
 
 }  // namespace
@@ -108,60 +124,32 @@ void BubbleMatrix::playBubbleRemoveAnimation(bool completed) {
 void BubbleMatrix::dropBubble(Bubble& b, int i) {
     const double w = geometry_.cellWidth();
     const double duration = std::min(0.2 + 0.03 * i, 0.5);
+    const double y = host_->dropLineY() - getPositionY();
     if (b.kind() == BubbleKind::Empty && b.bigBubble) {
         DifferentSizeBubble::Ptr big = b.bigBubble;
         big->removeIndex = i;
-        Vec2 at = big->getPosition();
-        double x = at.x + platform::randomInt(-2, 2) * w;
-        double y = host_->dropLineY() - getPositionY();
-        std::weak_ptr<platform::Node> self = weak_from_this();
-        big->stopAllActions();
-        big->runAction(platform::Sequence::create(
-            CubicBezierTo::create(duration, at, Vec2(x, at.y), Vec2(x, y)),
-            platform::Hide::create(), platform::CallFunc::create([self, big] {
-                if (auto s = self.lock()) {
-                    static_cast<BubbleMatrix*>(s.get())->playBigBubbleScoreAnimation(*big);
-                }
-            })));
+        if (big->isTask() && !host_->isnotBuyBullet()) {
+            playDoTaskAnimation(*big);
+            return;
+        }
+        const Vec2 at = big->getPosition();
+        const double x = at.x + platform::randomInt(-2, 2) * w;
+        runDrop(*big, weak_from_this(), duration, at, Vec2(x, at.y), Vec2(x, y));
         return;
     }
-    Vec2 at = b.getPosition();
-    double x = at.x + platform::randomInt(-2, 2) * w;
-    double y = host_->dropLineY() - getPositionY();
-    std::weak_ptr<platform::Node> self = weak_from_this();
-    Bubble* raw = &b;
-    b.stopAllActions();
-    b.runAction(platform::Sequence::create(
-        CubicBezierTo::create(duration, at, Vec2(x, at.y), Vec2(x, y)), platform::Hide::create(),
-        platform::CallFunc::create([self, raw] {
-            if (auto s = self.lock()) {
-                static_cast<BubbleMatrix*>(s.get())->playBubbleScoreAnimation(*raw, false);
-            }
-        })));
+    const Vec2 at = b.getPosition();
+    const double x = at.x + platform::randomInt(-2, 2) * w;
+    runDrop(b, weak_from_this(), duration, at, Vec2(x, at.y), Vec2(x, y));
 }
 
 void BubbleMatrix::popBubble(Bubble& b) {
-    std::weak_ptr<platform::Node> self = weak_from_this();
     if (b.kind() == BubbleKind::Empty && b.bigBubble) {
         DifferentSizeBubble::Ptr big = b.bigBubble;
         big->removeIndex = b.removeIndex;
-        big->stopAllActions();
-        big->runAction(platform::Sequence::create(
-            platform::ScaleTo::create(0.1, 0), platform::CallFunc::create([self, big] {
-                if (auto s = self.lock()) {
-                    static_cast<BubbleMatrix*>(s.get())->playBigBubbleScoreAnimation(*big);
-                }
-            })));
+        runShrink(*big, weak_from_this());
         return;
     }
-    Bubble* raw = &b;
-    b.stopAllActions();
-    b.runAction(platform::Sequence::create(
-        platform::ScaleTo::create(0.1, 0), platform::CallFunc::create([self, raw] {
-            if (auto s = self.lock()) {
-                static_cast<BubbleMatrix*>(s.get())->playBubbleScoreAnimation(*raw, false);
-            }
-        })));
+    runShrink(b, weak_from_this());
 }
 
 void BubbleMatrix::playBubbleScoreAnimation(Bubble& b, bool isHoneyFlight) {
@@ -171,19 +159,8 @@ void BubbleMatrix::playBubbleScoreAnimation(Bubble& b, bool isHoneyFlight) {
         Vec2 world = b.getParent()->convertToWorldSpace(at);
         at = layer ? layer->convertToNodeSpace(world) : world;
     }
-    if (auto effect = getBubbleEffectFromPool()) {
-        effect->setPosition(at);
-        if (platform::Node* layer = host_->effectLayer()) {
-            layer->addChild(effect, GameConst::UI_LAYER);
-        }
-        effect->playAnimation("10003", false);
-        std::weak_ptr<platform::AnimatedSprite> weak = effect;
-        whenAnimationDone(effect, [weak] {
-            if (auto e = weak.lock()) {
-                e->removeFromParentAndCleanup(false);
-            }
-        });
-    }
+    showPopEffect(at);
+    showBubbleRemoveParticle(b, at);
     if (host_->state() != STATE_OVER) {
         int score = b.hang ? 20 : 10;
         displayScore(score, at, 0.2 + 0.03 * b.removeIndex);
@@ -194,31 +171,17 @@ void BubbleMatrix::playBubbleScoreAnimation(Bubble& b, bool isHoneyFlight) {
         }
     }
     if (isHoneyFlight) {
-        b.removeFromParentAndCleanup(false);
-        b.stopAllActions();
-        auto self = std::static_pointer_cast<Bubble>(b.shared_from_this());
-        std::erase(honeyUsed_, self);
-        honeyPool_.push_back(self);
+        putHoneyBubbleToPool(b);
         return;
     }
     resetToPool(b);
 }
 
-void BubbleMatrix::playBigBubbleScoreAnimation(DifferentSizeBubble& b) {
-    Vec2 at = toEffectLayer(b.getPosition());
-    if (auto effect = getBubbleEffectFromPool()) {
-        effect->setPosition(at);
-        if (platform::Node* layer = host_->effectLayer()) {
-            layer->addChild(effect, GameConst::UI_LAYER);
-        }
-        effect->playAnimation("10003", false);
-        std::weak_ptr<platform::AnimatedSprite> weak = effect;
-        whenAnimationDone(effect, [weak] {
-            if (auto e = weak.lock()) {
-                e->removeFromParentAndCleanup(false);
-            }
-        });
-    }
+void BubbleMatrix::playBigBubbleScoreAnimation(DifferentSizeBubble& b, bool isFly) {
+    // A fly icon already flies on the effect layer.
+    Vec2 at = isFly ? b.getPosition() : toEffectLayer(b.getPosition());
+    showPopEffect(at);
+    showBubbleRemoveParticle(b, at);
     if (host_->state() != STATE_OVER) {
         int score = b.size == BUBBLESIZE_BIG ? 100 : 50;
         displayScore(score, at, 0.2 + 0.03 * b.removeIndex);
@@ -228,8 +191,45 @@ void BubbleMatrix::playBigBubbleScoreAnimation(DifferentSizeBubble& b) {
             host_->changeScore(score);
         }
     }
+    if (b.isIce()) {
+        b.hitCount = 0;
+    }
+    if (isFly) {
+        putBigTaskFlyIcon(b);
+        return;
+    }
     b.hitCount = 0;
     putMultiCellToPool(std::static_pointer_cast<DifferentSizeBubble>(b.shared_from_this()));
+}
+
+void BubbleMatrix::playDoTaskAnimation(DifferentSizeBubble& b) {
+    // 1., 2. The icon, two above the board, where the bubble was.
+    DifferentSizeBubble::Ptr icon = getTaskBubble(b);
+    icon->removeIndex = b.removeIndex;
+    icon->setPosition(toEffectLayer(b.getPosition()));
+    icon->setVisible(true);
+    if (icon->getParent()) {
+        icon->removeFromParentAndCleanup(true);
+    }
+    if (platform::Node* layer = host_->effectLayer()) {
+        layer->addChild(icon, getLocalZOrder() + 2);
+    }
+    // 3. The bubble and its cells go back at once.
+    const int score = b.size == BUBBLESIZE_BIG ? 100 : 50;
+    b.hitCount = 0;
+    putMultiCellToPool(std::static_pointer_cast<DifferentSizeBubble>(b.shared_from_this()));
+    // 4. The score is registered now and applied on arrival.
+    host_->setToAddScore(score);
+    // 5.
+    std::weak_ptr<platform::Node> self = weak_from_this();
+    DifferentSizeBubble* raw = icon.get();
+    flyToGoalBar(icon, [self, raw] {
+        if (auto s = self.lock()) {
+            auto& board = *static_cast<BubbleMatrix*>(s.get());
+            board.playBigBubbleScoreAnimation(*raw, true);
+            board.host().onTaskArrived();
+        }
+    });
 }
 
 void BubbleMatrix::playNullRemoveAnimation(Bubble& b) {
@@ -253,43 +253,30 @@ void BubbleMatrix::playNullRemoveAnimation(Bubble& b) {
 }
 
 void BubbleMatrix::playHoneyColorScoreAction(Bubble& b) {
-    Bubble::Ptr copy;
-    if (!honeyPool_.empty()) {
-        copy = honeyPool_.front();
-        honeyPool_.erase(honeyPool_.begin());
-    } else {
-        copy = Bubble::createAsSprite(BubbleConfig::getInstance().getHoneyBubble().value_or(""));
-    }
-    honeyUsed_.push_back(copy);
+    Bubble::Ptr copy = getHoneyBubbleFromPool();
     copy->removeIndex = b.removeIndex;
     copy->hang = false;
     copy->setVisible(true);
     copy->setScale(b.getScaleX());
-    Vec2 at = toEffectLayer(b.getPosition());
-    copy->setPosition(at);
+    copy->setPosition(toEffectLayer(b.getPosition()));
+    copy->stopAllActions();
+    if (copy->getParent()) {
+        copy->removeFromParentAndCleanup(false);
+    }
     if (platform::Node* layer = host_->effectLayer()) {
         layer->addChild(copy, getLocalZOrder() + 1);
     }
     resetToPool(b);
     host_->setToAddScore(10);
-    Vec2 target = at;
-    if (platform::Node* bar = host_->goalBar()) {
-        platform::Node* layer = host_->effectLayer();
-        Vec2 world = bar->getParent() ? bar->getParent()->convertToWorldSpace(bar->getPosition())
-                                      : bar->getPosition();
-        target = layer ? layer->convertToNodeSpace(world) : world;
-    }
     std::weak_ptr<platform::Node> self = weak_from_this();
     Bubble* raw = copy.get();
-    copy->stopAllActions();
-    copy->runAction(platform::Sequence::create(
-        platform::MoveTo::create(1.0, target), platform::CallFunc::create([self, raw] {
-            if (auto s = self.lock()) {
-                auto& board = *static_cast<BubbleMatrix*>(s.get());
-                board.playBubbleScoreAnimation(*raw, true);
-                board.host().onHoneyArrived();
-            }
-        })));
+    flyToGoalBar(copy, [self, raw] {
+        if (auto s = self.lock()) {
+            auto& board = *static_cast<BubbleMatrix*>(s.get());
+            board.playBubbleScoreAnimation(*raw, true);
+            board.host().onHoneyArrived();
+        }
+    });
 }
 
 void BubbleMatrix::displayScore(int score, Vec2 at, double delay) {
@@ -344,69 +331,6 @@ void BubbleMatrix::resetScoreLabelToPool(const platform::Sprite::Ptr& s) {
     }
 }
 
-platform::AnimatedSprite::Ptr BubbleMatrix::getBubbleEffectFromPool() {
-    // Pop effects are free once they left their layer.
-    for (const auto& e : effectPool_) {
-        if (!e->getParent()) {
-            return e;
-        }
-    }
-    auto e = platform::AnimatedSprite::create();
-    e->setScale(effectPool_.empty() ? 1 : effectPool_.front()->getScaleX());
-    effectPool_.push_back(e);
-    return e;
-}
-
-bool BubbleMatrix::playEffectAnimation(std::vector<EffectAnimation>& pool, const char* name,
-                                       Vec2 at, platform::Size size) {
-    for (auto& a : pool) {
-        if (a.inUse) {
-            continue;
-        }
-        a.inUse = true;
-        a.sprite->setPosition(at);
-        a.sprite->setVisible(true);
-        a.sprite->playAnimation(name, false);
-        const platform::Size& content = a.sprite->getContentSize();
-        if (content.width > 0 && content.height > 0) {
-            a.sprite->setScaleX(size.width / content.width);
-            a.sprite->setScaleY(size.height / content.height);
-        }
-        EffectAnimation* slot = &a;
-        std::weak_ptr<platform::Node> self = weak_from_this();
-        whenAnimationDone(a.sprite, [self, slot] {
-            if (self.lock()) {
-                slot->sprite->setVisible(false);
-                slot->inUse = false;
-            }
-        });
-        return true;
-    }
-    // Every animation of the kind still plays: the bubbles are cleared all the same.
-    ++skippedAnimations_;
-    logLine(std::string("no free animation \"") + name + "\"; skipped");
-    return false;
-}
-
-bool BubbleMatrix::playBombAnimation(const Bubble& b) {
-    const double w = geometry_.cellWidth();
-    return playEffectAnimation(bombAnimations_, "10006", Vec2(b.oriX, b.oriY),
-                               platform::Size(5 * w, 5 * w));
-}
-
-bool BubbleMatrix::playLightAnimation(const Bubble& b) {
-    const double w = geometry_.cellWidth();
-    const double height = GameSetup::GetDouble("LightHeight").value_or(1) * w;
-    return playEffectAnimation(lightAnimations_, "10005", Vec2(effectX_, b.oriY),
-                               platform::Size(12 * w, height));
-}
-
-bool BubbleMatrix::playSkillhitAnimation(const Bubble& b) {
-    const double w = geometry_.cellWidth();
-    return playEffectAnimation(skillAnimations_, "10001", Vec2(effectX_, b.oriY),
-                               platform::Size(12 * w, 3 * w));
-}
-
 void BubbleMatrix::showRemainHoney() {
     SetPtr set = getBubblesFromMatrix();
     for (const auto& [key, b] : *set) {
@@ -423,87 +347,4 @@ void BubbleMatrix::showRemainHoney() {
 
 void BubbleMatrix::showInfectHoney(Bubble& b) {
     host_->playNamedAction(b, "ScaleHoney", 0);
-}
-
-platform::Sprite::Ptr BubbleMatrix::getMark(std::vector<Mark>& pool, const char* frame) {
-    for (auto& m : pool) {
-        if (!m.inUse) {
-            m.inUse = true;
-            m.sprite->setVisible(true);
-            return m.sprite;
-        }
-    }
-    auto s = platform::Sprite::create();
-    if (auto f = platform::SpriteFrameCache::getInstance().getSpriteFrameByName(frame)) {
-        s->setSpriteFrame(f);
-        double h = s->getContentSize().height;
-        if (h > 0) {
-            s->setScale(geometry_.cellWidth() / h);
-        }
-    }
-    s->setAnchorPoint({0.5, 0.5});
-    if (platform::Node* layer = host_->effectLayer()) {
-        layer->addChild(s, 6);
-    }
-    pool.push_back({s, true});
-    return s;
-}
-
-void BubbleMatrix::moveToScoreBar(const platform::Sprite::Ptr& mark, const Bubble& b,
-                                  std::vector<Mark>& pool) {
-    mark->setPosition(b.getPositionX() + geometry_.cellWidth(), b.getPositionY() + getPositionY());
-    mark->stopAllActions();
-    std::weak_ptr<platform::Sprite> weak = mark;
-    std::vector<Mark>* poolPtr = &pool;
-    mark->runAction(platform::Sequence::create(
-        platform::EaseInOut::create(platform::MoveTo::create(0.7, host_->bulletBagPosition()), 5),
-        platform::CallFunc::create([weak, poolPtr] {
-            auto s = weak.lock();
-            if (!s) {
-                return;
-            }
-            for (auto& m : *poolPtr) {
-                if (m.sprite == s) {
-                    m.inUse = false;
-                    s->setVisible(false);
-                }
-            }
-        })));
-}
-
-void BubbleMatrix::resetEffects() {
-    for (const auto& s : std::vector<platform::Sprite::Ptr>(scoreUsed_)) {
-        resetScoreLabelToPool(s);
-    }
-    for (const auto& e : effectPool_) {
-        e->stopAllActions();
-        e->removeFromParentAndCleanup(true);
-    }
-    for (const auto& h : honeyUsed_) {
-        h->stopAllActions();
-        h->removeFromParentAndCleanup(false);
-        honeyPool_.push_back(h);
-    }
-    honeyUsed_.clear();
-    for (auto* pool : {&bombAnimations_, &lightAnimations_, &skillAnimations_}) {
-        for (auto& a : *pool) {
-            a.sprite->stopAnimation();
-            a.sprite->unscheduleAllCallbacks();
-            a.sprite->setVisible(false);
-            a.inUse = false;
-        }
-    }
-    for (auto* pool : {&poisonPool_, &curePool_}) {
-        for (auto& m : *pool) {
-            m.sprite->stopAllActions();
-            m.sprite->setVisible(false);
-            m.inUse = false;
-        }
-    }
-    for (auto nice : {host_->niceSprite(), host_->comboSprite()}) {
-        if (nice) {
-            nice->stopAllActions();
-            nice->setVisible(false);
-        }
-    }
 }

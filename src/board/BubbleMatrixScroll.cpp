@@ -32,10 +32,10 @@ bool BubbleMatrix::shootComplete() {
         } else if (b->kind() == BubbleKind::Infect) {
             specials_->removeClock(*b);
         } else if (b->kind() == BubbleKind::Poison && b->samecolor) {
-            moveToScoreBar(getMark(poisonPool_, "-3.png"), *b, poisonPool_);
+            moveToScoreBar(getPosionAnimation(), *b, poisonPool_);
             ++poison;
         } else if (b->kind() == BubbleKind::Cure && b->samecolor) {
-            moveToScoreBar(getMark(curePool_, "+3.png"), *b, curePool_);
+            moveToScoreBar(getCureAnimation(), *b, curePool_);
             ++cure;
         }
     }

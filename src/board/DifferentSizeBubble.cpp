@@ -5,6 +5,7 @@
 #include "board/BubbleSizeMap.h"
 #include "board/HexGrid.h"
 #include "board/TypeIdentify.h"
+#include "engine/UiLayoutParser.h"
 #include "platform/Director.h"
 
 #include <algorithm>
@@ -83,4 +84,11 @@ bool DifferentSizeBubble::isSameColor(const Bubble& member) const {
         return member.bigBubble->color == color || (!mine.empty() && mine == theirs);
     }
     return !mine.empty() && member.color == mine;
+}
+
+void DifferentSizeBubble::playShakeAnimation(bool isCenterBubble, double shakeX, double shakeY) {
+    const double a = 15 * (UiLayoutParser::MinScale > 0 ? UiLayoutParser::MinScale : 1);
+    const platform::Vec2 by =
+        isCenterBubble ? platform::Vec2(0, a) : platform::Vec2(shakeX, shakeY);
+    ShakeMove::play(*this, shakeaction, by, 0.2);
 }

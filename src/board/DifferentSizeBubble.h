@@ -33,6 +33,10 @@ public:
     bool isIce() const;
     bool isTask() const;
 
+    // Moves by (0, 15 x MinScale) when it is the centre, else by (shakeX,
+    // shakeY), in 0.2 s and back, with its kept shake.
+    void playShakeAnimation(bool isCenterBubble, double shakeX, double shakeY);
+
     void setBubbleRemoveState(bool isRemoved) { removed = isRemoved; }
     void setBubbleHangState(bool isHang) {
         hang = isHang;
@@ -49,4 +53,8 @@ public:
     int removeIndex = 0;
     bool canUse = true;
     double originalX = 1, originalY = 1;
+    // Kept actions, as a single bubble's.
+    std::shared_ptr<ShrinkTo> scaleto;
+    std::shared_ptr<DropCurve> dropto;
+    std::shared_ptr<ShakeMove> shakeaction;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -197,6 +198,24 @@ LevelSourceResult parse(std::string_view text, const BubbleConfig& config, int c
     }
     result.level = std::move(level);
     return result;
+}
+
+std::string checkLoadable(const LevelFileData& level, const BubbleConfig& config,
+                          const std::string& file) {
+    std::vector<std::uint8_t> bytes = LevelFile::encode(level);
+    auto decoded = LevelFile::decode(std::string(bytes.begin(), bytes.end()), config, file);
+    if (!decoded) {
+        return "the game would not load the level";
+    }
+    if (decoded->replacedEntries != 0) {
+        return std::to_string(decoded->replacedEntries) +
+               (decoded->replacedEntries == 1 ? " entry lands" : " entries land") +
+               " on a cell another entry takes; the game would keep only the later one";
+    }
+    if (decoded->skippedEntries != 0 || decoded->bubbles.size() != level.bubbles.size()) {
+        return "the game would not load every bubble";
+    }
+    return {};
 }
 
 std::optional<int> levelNumber(std::string_view fileName) {

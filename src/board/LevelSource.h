@@ -24,6 +24,12 @@ namespace LevelSource {
 LevelSourceResult parse(std::string_view text, const BubbleConfig& config,
                         int columns = BoardGeometry::kCellsAcross);
 
+// Encodes the level and decodes it again as the game will: empty when the
+// game would place every entry, else why not. Two entries on one cell (the
+// game keeps only the later one) and skipped entries are refused.
+std::string checkLoadable(const LevelFileData& level, const BubbleConfig& config,
+                          const std::string& file);
+
 // The level number of a source file name ("level_7.txt" gives 7).
 std::optional<int> levelNumber(std::string_view fileName);
 

@@ -71,6 +71,33 @@ void applyProps(Node& node, const json& record, std::initializer_list<Prop> prop
     }
 }
 
+// A label's own properties, taken whether it is placed or kept detached;
+// other kinds take none here.
+void applyLabelProps(Node& node, const json& record, const std::string& type) {
+    if (type == K::kStrokeTTFFont) {
+        applyProps(node, record,
+                   {{"fontsize"},
+                    {"visible"},
+                    {"fontfile"},
+                    {"color"},
+                    {"strokecolor"},
+                    {"strokesize"},
+                    {"fonttext"},
+                    {"TextAlignment"},
+                    {"AnchorPointX"},
+                    {"AnchorPointY"}});
+    } else if (type == K::kLabelBMFont) {
+        applyProps(node, record,
+                   {{"BMfontfile", "fontfile"},
+                    {"visible"},
+                    {"color"},
+                    {"fonttext"},
+                    {"BMTextAlignment", "TextAlignment"},
+                    {"AnchorPointX"},
+                    {"AnchorPointY"}});
+    }
+}
+
 // Layers remember the window's size for FitScreenWidth/Height, else the
 // record's size; the base step keeps what they set.
 void rememberLayerSize(Node& node, const json& record) {
@@ -399,28 +426,7 @@ ObjectCreator::NodePtr ObjectCreator::create(const json& record) {
         if (!parent) {
             keepDetached(node);
             // Labels still take their own properties, not the base group.
-            if (type == K::kStrokeTTFFont) {
-                applyProps(n, record,
-                           {{"fontsize"},
-                            {"visible"},
-                            {"fontfile"},
-                            {"color"},
-                            {"strokecolor"},
-                            {"strokesize"},
-                            {"fonttext"},
-                            {"TextAlignment"},
-                            {"AnchorPointX"},
-                            {"AnchorPointY"}});
-            } else if (type == K::kLabelBMFont) {
-                applyProps(n, record,
-                           {{"BMfontfile", "fontfile"},
-                            {"visible"},
-                            {"color"},
-                            {"fonttext"},
-                            {"BMTextAlignment", "TextAlignment"},
-                            {"AnchorPointX"},
-                            {"AnchorPointY"}});
-            }
+            applyLabelProps(n, record, type);
             return node;
         }
 
@@ -458,31 +464,10 @@ ObjectCreator::NodePtr ObjectCreator::create(const json& record) {
             attach(*parent, node, false);
             baseStep(n, record);
             applyProps(n, record, {{"color"}, {"opacity"}, {"isFlipX"}, {"isFlipY"}, {"angle"}});
-        } else if (type == K::kStrokeTTFFont) {
+        } else if (type == K::kStrokeTTFFont || type == K::kLabelBMFont) {
             attach(*parent, node, false);
             baseStep(n, record);
-            applyProps(n, record,
-                       {{"fontsize"},
-                        {"visible"},
-                        {"fontfile"},
-                        {"color"},
-                        {"strokecolor"},
-                        {"strokesize"},
-                        {"fonttext"},
-                        {"TextAlignment"},
-                        {"AnchorPointX"},
-                        {"AnchorPointY"}});
-        } else if (type == K::kLabelBMFont) {
-            attach(*parent, node, false);
-            baseStep(n, record);
-            applyProps(n, record,
-                       {{"BMfontfile", "fontfile"},
-                        {"visible"},
-                        {"color"},
-                        {"fonttext"},
-                        {"BMTextAlignment", "TextAlignment"},
-                        {"AnchorPointX"},
-                        {"AnchorPointY"}});
+            applyLabelProps(n, record, type);
         } else if (type == K::kLineNode) {
             attach(*parent, node, false);
             baseStep(n, record);

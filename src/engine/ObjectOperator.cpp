@@ -96,6 +96,49 @@ void sizeLikeLayout(Node& node, double w, double h) {
     Common::setSize(node, w, h, i.isSprite, i.isBackground);
 }
 
+enum class Side { Width, Height };
+
+// Sizes one side of the node as the layout does: `length` points, -1 for its
+// original length, -2 for the screen's (other values leave it). The other
+// side keeps the node's scale on its own axis (MinScale taken out), or with
+// `sameScale` follows the scale of the side set (-1 then restores both).
+void resizeSide(Node& node, Side side, double length, bool sameScale) {
+    const bool width = side == Side::Width;
+    const LayoutInfo& i = info(node);
+    const double own = (width ? i.originalWidth : i.originalHeight).value_or(0);
+    const double other = (width ? i.originalHeight : i.originalWidth).value_or(0);
+    const double screen = width ? DeviceScreen::width : DeviceScreen::height;
+    const double m = UiLayoutParser::MinScale;
+    double s = width ? node.getScaleY() : node.getScaleX();
+    if (s != 1 && m > 0) {
+        s = s / m;
+    }
+    double along = 0, across = 0;
+    if (length > 0) {
+        if (sameScale) {
+            s = own <= 0 ? 1 : length / own;
+        }
+        along = length;
+        across = other * s;
+    } else if (length == -1) {
+        along = own;
+        across = sameScale ? other : other * s;
+    } else if (length == -2) {
+        if (sameScale) {
+            s = own <= 0 ? 1 : screen / own;
+        }
+        along = screen;
+        across = other * s;
+    } else {
+        return;
+    }
+    if (width) {
+        sizeLikeLayout(node, along, across);
+    } else {
+        sizeLikeLayout(node, across, along);
+    }
+}
+
 // --- placement ---
 
 using Place = void (*)(Node&, const Node&, double);
@@ -659,63 +702,17 @@ void ObjectOperator::apply(Node& node, const std::string& name, const json& valu
 }
 
 void ObjectOperator::changeWidth(Node& node, const json& value, const json& command) {
-    auto v = needNumber("width", value, command);
-    if (!v) {
-        return;
+    if (auto v = needNumber("width", value, command)) {
+        resizeSide(node, Side::Width, *v, R::isTrue(command, "SameScale"));
+        info(node).originalX = node.getScaleX();
     }
-    LayoutInfo& i = info(node);
-    const double ow = i.originalWidth.value_or(0);
-    const double oh = i.originalHeight.value_or(0);
-    const bool same = R::isTrue(command, "SameScale");
-    const double m = UiLayoutParser::MinScale;
-    double s = node.getScaleY();
-    if (s != 1 && m > 0) {
-        s = s / m;
-    }
-    if (*v > 0) {
-        if (same) {
-            s = ow <= 0 ? 1 : *v / ow;
-        }
-        sizeLikeLayout(node, *v, oh * s);
-    } else if (*v == -1) {
-        sizeLikeLayout(node, ow, same ? oh : oh * s);
-    } else if (*v == -2) {
-        if (same) {
-            s = ow <= 0 ? 1 : DeviceScreen::width / ow;
-        }
-        sizeLikeLayout(node, DeviceScreen::width, oh * s);
-    }
-    i.originalX = node.getScaleX();
 }
 
 void ObjectOperator::changeHeight(Node& node, const json& value, const json& command) {
-    auto v = needNumber("height", value, command);
-    if (!v) {
-        return;
+    if (auto v = needNumber("height", value, command)) {
+        resizeSide(node, Side::Height, *v, R::isTrue(command, "SameScale"));
+        info(node).originalY = node.getScaleY();
     }
-    LayoutInfo& i = info(node);
-    const double ow = i.originalWidth.value_or(0);
-    const double oh = i.originalHeight.value_or(0);
-    const bool same = R::isTrue(command, "SameScale");
-    const double m = UiLayoutParser::MinScale;
-    double s = node.getScaleX();
-    if (s != 1 && m > 0) {
-        s = s / m;
-    }
-    if (*v > 0) {
-        if (same) {
-            s = oh <= 0 ? 1 : *v / oh;
-        }
-        sizeLikeLayout(node, ow * s, *v);
-    } else if (*v == -1) {
-        sizeLikeLayout(node, same ? ow : ow * s, oh);
-    } else if (*v == -2) {
-        if (same) {
-            s = oh <= 0 ? 1 : DeviceScreen::height / oh;
-        }
-        sizeLikeLayout(node, ow * s, DeviceScreen::height);
-    }
-    i.originalY = node.getScaleY();
 }
 
 void ObjectOperator::changeParent(const json& command) {

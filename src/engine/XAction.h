@@ -8,6 +8,7 @@
 // seconds (update, true once finished) and a finished test (isDone). Before
 // its start a step does nothing.
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/Action.h"
@@ -28,6 +29,16 @@ public:
 
 protected:
     XAction() = default;
+
+    // The timed actions' rule: sums of frame times (60 x 1/60) count as
+    // reaching the length they should.
+    static constexpr double kTimeEpsilon = platform::ActionInterval::kTimeEpsilon;
+    // Whether `elapsed` seconds cover a length of `seconds`.
+    static bool covers(double elapsed, double seconds) { return elapsed >= seconds - kTimeEpsilon; }
+    // The share of `seconds` that `elapsed` covers, 0 to 1 (1 once covered).
+    static double progress(double elapsed, double seconds) {
+        return seconds > 0 && !covers(elapsed, seconds) ? std::min(elapsed / seconds, 1.0) : 1.0;
+    }
     // The kind's own start work, after the target is set.
     virtual void onStart(platform::Node& target) {}
 

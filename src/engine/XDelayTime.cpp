@@ -1,9 +1,5 @@
 #include "engine/XDelayTime.h"
 
-namespace {
-constexpr double kTimeEpsilon = 1e-9;
-}  // namespace
-
 std::shared_ptr<XDelayTime> XDelayTime::create(double seconds) {
     return std::make_shared<XDelayTime>(seconds);
 }
@@ -14,5 +10,5 @@ bool XDelayTime::update(double dt) {
 }
 
 bool XDelayTime::isDone() const {
-    return isStarted() && elapsed_ >= seconds_ - kTimeEpsilon;
+    return isStarted() && covers(elapsed_, seconds_);
 }

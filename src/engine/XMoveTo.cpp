@@ -1,13 +1,6 @@
 #include "engine/XMoveTo.h"
 
-#include <algorithm>
-
 #include "platform/Node.h"
-
-namespace {
-// Sums of frame times (60 x 1/60) count as reaching the length they should.
-constexpr double kTimeEpsilon = 1e-9;
-}  // namespace
 
 std::shared_ptr<XMoveTo> XMoveTo::create(double seconds, double endX, double endY) {
     return std::make_shared<XMoveTo>(seconds, endX, endY);
@@ -21,15 +14,13 @@ void XMoveTo::onStart(platform::Node& target) {
 
 bool XMoveTo::update(double dt) {
     elapsed_ += dt;
-    const double t = seconds_ > 0 && elapsed_ < seconds_ - kTimeEpsilon
-                         ? std::min(elapsed_ / seconds_, 1.0)
-                         : 1.0;
+    const double t = progress(elapsed_, seconds_);
     getTarget()->setPosition(start_ + delta_ * t);
     return isDone();
 }
 
 bool XMoveTo::isDone() const {
-    return isStarted() && elapsed_ >= seconds_ - kTimeEpsilon;
+    return isStarted() && covers(elapsed_, seconds_);
 }
 
 bool XMoveTo::willCompleteAfter(double seconds) const {

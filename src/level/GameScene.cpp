@@ -1,37 +1,618 @@
 #include "level/GameScene.h"
 
+#include <algorithm>
 #include <iostream>
 
+#include "board/BulletColors.h"
+#include "board/BulletPool.h"
+#include "engine/ActionOperator.h"
+#include "engine/DataHelper.h"
+#include "engine/DeviceScreen.h"
+#include "engine/EventCenter.h"
+#include "engine/GameConst.h"
+#include "engine/Helper.h"
 #include "engine/HelperSound.h"
+#include "engine/ObjectCreator.h"
 #include "engine/Resource.h"
+#include "engine/StrokeTTFFont.h"
+#include "engine/UiLayoutParser.h"
+#include "engine/UserReport.h"
+#include "level/EnegryParticlePool.h"
+#include "level/HeadLine.h"
+#include "level/LevelSeams.h"
+#include "level/ToolBar.h"
+#include "level/TutorialEngine.h"
+#include "platform/Sprite.h"
 
 GameScene::Ptr GameScene::instance;
 platform::Scene::Ptr GameScene::SceneInstance;
+std::vector<std::weak_ptr<platform::Node>> GameScene::sceneButtonContainer;
+
+namespace {
+
+void logLine(const std::string& text) {
+    std::cout << "GameScene: " << text << std::endl;
+}
+
+}  // namespace
+
+GameScene::~GameScene() = default;
 
 GameScene::Ptr GameScene::create() {
-    if (!instance) {
-        instance = std::make_shared<GameScene>();
-        instance->addChild(platform::LayerColor::create(platform::Color4B{220, 220, 220, 255}), -1);
+    if (instance) {
+        return instance;
     }
+    // 1.
+    UserReport::postEvent("MainGameEntered");
+    // 2.
+    instance = std::make_shared<GameScene>();
+    sceneButtonContainer.clear();
+    putToButtonContainer(instance);
+    instance->build();
+    UserReport::setCurrentLevelProvider([]() -> std::optional<int> {
+        if (!instance) {
+            return std::nullopt;
+        }
+        return instance->level_;
+    });
     return instance;
+}
+
+void GameScene::build() {
+    // 3. The layout root; a missing layout still gives a root, so the scene
+    // stands (empty) rather than failing every later look-up.
+    scene_ = UiLayoutParser::parse(kLayoutFile);
+    if (!scene_) {
+        logLine(std::string("the layout ") + kLayoutFile +
+                " could not be built; the scene is empty");
+        scene_ = platform::Layer::create();
+    }
+    addChild(scene_, GameConst::UI_LAYER);
+    setTouchEnable(true);
+
+    // 4.
+    auxiliary_ = Auxiliary::create();
+    auxiliary_->node()->setVisible(false);
+    scene_->addChild(auxiliary_->node(), LAYER_AUXLINE);
+
+    // 5.
+    if (auto container = element("bulletContainer")) {
+        const platform::Size s = container->getContentSize();
+        container->setContentSize(
+            platform::Size(s.width * container->getScaleX(), s.height * container->getScaleY()));
+    }
+
+    // 6. The tool bar is a later step (ToolBar); then the bars.
+    ScoreRules::StarScores first{0, 0, 0};
+    if (auto cfg = LevelConfigUtil::getLevelConfig(1)) {
+        first = {cfg->start1, cfg->start2, cfg->start3};
+    }
+    scorebar_ = ScoreBar::create(first);
+    skillbar_ = SkillBar::create(shared_from_this(), scorebar_);
+    snowbar_ = SnowBar::create();
+    go_ = element("Go");
+    shootCountLabel_ = element("ShootCountLabel");
+    pausedialog_ = PauseDialog::create();
+    completedialog_ = CompleteDialog::create();
+    overdialog_ = OverDialog::create();
+
+    // 7.
+    if (auto topBar = element("TopBarNode")) {
+        if (topBar->getParent() != scene_.get()) {
+            platform::Node::Ptr keep = topBar;
+            platform::Vec2 world =
+                topBar->getParent()
+                    ? topBar->getParent()->convertToWorldSpace(topBar->getPosition())
+                    : topBar->getPosition();
+            topBar->removeFromParentAndCleanup(false);
+            topBar->setPosition(scene_->convertToNodeSpace(world));
+            scene_->addChild(keep, LAYER_TOPBAR);
+        } else {
+            topBar->setLocalZOrder(LAYER_TOPBAR);
+        }
+    }
+
+    // 8.
+    header_ = HeadLine::create();
+    bubbles_ = BubbleMatrix::create(*this);
+    scene_->addChild(bubbles_, LAYER_BUBBLES);
+    if (header_) {
+        bubbles_->addChild(header_, LAYER_HEADERLINE);
+    }
+
+    // 9. Bullets, the gun, the shot count and the swap button.
+    std::weak_ptr<BubbleMatrix> board = bubbles_;
+    queue_ = std::make_unique<BulletQueue>(BulletQueue::boardPalette(*this, [board] {
+        auto b = board.lock();
+        if (!b) {
+            return false;
+        }
+        return std::any_of(
+            b->bigBubbleInGame.begin(), b->bigBubbleInGame.end(),
+            [](const DifferentSizeBubble::Ptr& big) { return big && big->isChangeColor(); });
+    }));
+    queue_->setPreview(&lookMore_);
+    xiaoxueren1_ = element("xiaoxueren_1");
+    xiaoxueren2_ = element("xiaoxueren_2");
+    bullets_ = std::make_unique<Bullets>(
+        *queue_, *this, std::dynamic_pointer_cast<platform::Sprite>(element("curBullet")),
+        std::dynamic_pointer_cast<platform::Sprite>(element("preBullet")), xiaoxueren1_,
+        xiaoxueren2_);
+    shotCount_ = std::make_unique<ShotCount>(shootCountLabel_);
+    bulletalert_ = std::make_unique<BulletAlert>(element("BulletAlert"));
+    switchHost_ = std::make_unique<SwitchHost>(*this);
+    if (auto button = std::dynamic_pointer_cast<Button>(element(SwitchButton::kElementName))) {
+        switchbutton_ = SwitchButton::create(button, *bullets_, *switchHost_);
+        putToButtonContainer(button);
+    } else {
+        logLine("no SwitchButton button in the layout; swapping is off");
+    }
+    level_ = 1;
+
+    // 10. The special bubbles' tables belong to the board's specials.
+    // 11. Pools: energy trails and the wall-hit figures.
+    EnegryParticlePool::create(3);
+    std::weak_ptr<GameScene> self = std::static_pointer_cast<GameScene>(shared_from_this());
+    wallBonus_ = WallBonus::create(shared_from_this(), scorebar_, [self] {
+        auto s = self.lock();
+        return s ? s->state_ : STATE_OVER;
+    });
+    gun_ = std::make_unique<Gun>(*this, [self](double x, double y) {
+        if (auto s = self.lock()) {
+            if (s->wallBonus_) {
+                platform::Vec2 p = s->convertToNodeSpace(s->scene_->convertToWorldSpace({x, y}));
+                s->wallBonus_->playHitWallAction(p.x, p.y);
+            }
+        }
+    });
+    skillbar_->setHooks({[self] {
+                             auto s = self.lock();
+                             return s && s->state_ == STATE_GAMING && s->canShoot();
+                         },
+                         [self] {
+                             auto s = self.lock();
+                             if (!s) {
+                                 return;
+                             }
+                             s->queue_->changeBulletOrderBack();
+                             s->queue_->setLoaded(SkillBar::kSkillBullet);
+                             s->bullets_->refresh();
+                         }});
+    if (auto b = skillbar_->skillButton()) {
+        putToButtonContainer(b);
+    }
+
+    // 12.
+    clutchShooter_ = element("clutchShooter");
+    if (clutchShooter_) {
+        clutchHome_ = clutchShooter_->getPosition();
+        clutchShooter_->setVisible(false);
+    }
+    snowman_ = Snowman::create();
+
+    // The launcher's layout heights, raised by the banner at each load.
+    const char* launcher[] = {"bulletContainer", "basepoint"};
+    for (int i = 0; i < 2; ++i) {
+        if (auto n = element(launcher[i])) {
+            launcherBaseY_[i] = n->getPositionY();
+        }
+    }
+
+    // 13.
+    EventCenter::registerHandler(SHOW_OVERDIALOG, "GameScene.showOverDialog",
+                                 [self](const EventCenter::Responder&, const EventArgs&) {
+                                     if (auto s = self.lock()) {
+                                         s->showOverDialog();
+                                     }
+                                 });
 }
 
 platform::Scene::Ptr GameScene::getScene() {
     if (!SceneInstance) {
         SceneInstance = platform::Scene::create();
-        SceneInstance->addChild(create());
+        SceneInstance->addChild(create(), 0, TAG_ROOTLAYER);
     }
     return SceneInstance;
 }
 
 void GameScene::purge() {
+    if (instance) {
+        instance->cancelRemoveTrigger();
+        instance->buyBulletDialog_.hide();
+        instance->cancelInfectDialog_.hide();
+        EventCenter::unregister(SHOW_OVERDIALOG, "GameScene.showOverDialog");
+    }
+    UserReport::setCurrentLevelProvider({});
+    BubbleMatrix::destroyInstance();
+    EnegryParticlePool::instance.reset();
+    sceneButtonContainer.clear();
     instance.reset();
     SceneInstance.reset();
 }
 
-void GameScene::loadLevel(int level) {
-    level_ = level;
-    state_ = STATE_READY;
-    std::cout << "GameScene: level " << level << std::endl;
+platform::Node::Ptr GameScene::element(const std::string& name) const {
+    return ObjectCreator::getObjectByName(name);
+}
+
+double GameScene::bannerHeight() const {
+    return LevelSeams::getADHeight();
+}
+
+// --- level life cycle ---
+
+bool GameScene::loadLevel(int level) {
+    // The configuration first: a level without a usable entry is refused
+    // before anything of the scene changes (the score bar divides by the
+    // third star score).
+    std::optional<LevelConfig> cfg = LevelConfigUtil::getLevelConfig(level);
+    if (!cfg) {
+        logLine("level " + std::to_string(level) + " has no usable configuration; not loaded");
+        return false;
+    }
+    config_ = cfg;
+
+    // 1.
+    LevelSeams::showBannerAD(true);
+    stopAllActions();
+    // A removal still pending from the level left belongs to no board now.
+    cancelRemoveTrigger();
+    buyBulletDialog_.hide();
+    cancelInfectDialog_.hide();
+    // 2.
+    if (skillbar_) {
+        skillbar_->setSkillbarWillFull(false);
+    }
+    queue_->resetColorList(std::nullopt);
+    DataHelper::setChartboosterUsedCount(ToolBar::BOOSTER_NAME_CHANGE_COLOR, 0);
+    // 3.
     Helper::playBackgroundMusic(Resource::MUSIC_GAME);
+    stopBulletAlert();
+    BulletPool::resetBulletBubblePool();
+    // 4.
+    updateBackground(level);
+    setLongLineMode(level);
+    // 5.
+    resumeRecursive();
+    // 6.
+    lookMore_.reset(level);
+    auxiliary_->node()->setVisible(false);
+    buyBulletDialog_.resetPrice();
+    cancelInfectDialog_.resetPrice();
+    // 7.
+    scorebar_->resetScore(cfg->start1, cfg->start2, cfg->start3);
+    // 8.
+    level_ = level;
+    isAutoShoot_ = false;
+    isShooting_ = false;
+    isHoneyColorInfected_ = false;
+    isnotBuyBullet_ = false;
+    // 9.
+    shotCount_->reset(cfg->bc);
+    // 10.
+    state_ = STATE_READY;
+    // 11.
+    if (!bubbles_->loadLevel(level)) {
+        logLine("level " + std::to_string(level) + ": the board could not be loaded");
+    }
+    snowbar_->updateCountlabel();
+    snowbar_->updateBigTaskLabel();
+    // 12.
+    playGo();
+    // 13.
+    bubblecount_ = static_cast<int>(bubbles_->getBubblesFromMatrix()->size());
+    // 14.
+    ToolBar::initBooster(level);
+    // 15.
+    resetColorList();
+    setCharacter(90);
+    // 16.
+    auxiliary_->runAction();
+    // 17.
+    if (auto label = StrokeTTFFont::from(element("gameSceneLevel"))) {
+        label->setString("lv." + std::to_string(level));
+    }
+    // 18. – 20.
+    resetScreen();
+    // 21.
+    raiseLauncher();
+    return true;
+}
+
+void GameScene::resetScreen() {
+    if (go_) {
+        go_->setVisible(false);
+    }
+    completedialog_->hide();
+    pausedialog_->hide();
+    overdialog_->hide();
+    if (LevelSeams::hooks().hideMapDialogs) {
+        LevelSeams::hooks().hideMapDialogs();
+    }
+    if (clutchShooter_) {
+        clutchShooter_->stopAllActions();
+        clutchShooter_->setVisible(false);
+        clutchShooter_->setPosition(clutchHome_);
+    }
+    if (auto ball = skillbar_->airball()) {
+        ball->setVisible(false);
+    }
+    if (xiaoxueren1_) {
+        xiaoxueren1_->setVisible(true);
+    }
+    if (xiaoxueren2_) {
+        xiaoxueren2_->setVisible(false);
+    }
+    // 19.
+    skillbar_->reset(level_, bannerHeight());
+    if (EnegryParticlePool::instance) {
+        EnegryParticlePool::instance->recallAll();
+    }
+    // 20.
+    bubbles_->resetBubblesAnimation();
+    wallBonus_->resetAllHitWallActor();
+    snowman_->reset(bannerHeight());
+    if (LevelSeams::hooks().resetScoialNode) {
+        LevelSeams::hooks().resetScoialNode();
+    }
+}
+
+void GameScene::raiseLauncher() {
+    const double banner = bannerHeight();
+    const char* launcher[] = {"bulletContainer", "basepoint"};
+    for (int i = 0; i < 2; ++i) {
+        if (auto n = element(launcher[i])) {
+            n->setPositionY(launcherBaseY_[i] + banner);
+        }
+    }
+    if (switchbutton_) {
+        switchbutton_->resetPosition(banner);
+    }
+}
+
+void GameScene::updateBackground(int level) {
+    const double w = DeviceScreen::width, h = DeviceScreen::height;
+    if (auto topBar = element("TopBarNode")) {
+        const double f = UiLayoutParser::MinScale > 0 ? w / (1080 * UiLayoutParser::MinScale) : 1.0;
+        const platform::Size s = topBar->getContentSize();
+        topBar->setContentSize(platform::Size(s.width * f, s.height * f));
+        const platform::Size now = topBar->getContentSize();
+        const platform::Vec2 a = topBar->getAnchorPoint();
+        const double shownW = now.width * topBar->getScaleX();
+        const double shownH = now.height * topBar->getScaleY();
+        const platform::Vec2 world(w / 2 + (a.x - 0.5) * shownW, h - (1 - a.y) * shownH);
+        topBar->setPosition(topBar->getParent() ? topBar->getParent()->convertToNodeSpace(world)
+                                                : world);
+    }
+    if (auto bg = std::dynamic_pointer_cast<platform::Sprite>(element("Background"))) {
+        if (config_ && !config_->background.empty()) {
+            if (!bg->setSpriteFrame(config_->background)) {
+                logLine("level " + std::to_string(level) + ": no picture " + config_->background +
+                        " for the background; the layout's is kept");
+            }
+        }
+        bg->setColor(Helper::COLOR_LIGHT_GREY);
+    }
+}
+
+void GameScene::setLongLineMode(int level) {
+    const char* name = ToolBar::BOOSTER_NAME_LONG_LINE;
+    bool use =
+        DataHelper::isChartboosterSelected(name) && DataHelper::isChartboosterEnabled(name, level);
+    if (use) {
+        const int count = DataHelper::getChartboosterCount(name);
+        if (count <= 0) {
+            if (LevelSeams::hooks().deselectLongLine) {
+                LevelSeams::hooks().deselectLongLine();
+            }
+            use = false;
+        } else {
+            DataHelper::setChartboosterCount(name, std::max(0, count - 1));
+            DataHelper::flush();
+        }
+    }
+    auxiliary_->setLongLineMode(use);
+}
+
+void GameScene::pause() {
+    if (state_ != STATE_GAMING) {
+        return;
+    }
+    pauseRecursive();
+    state_ = STATE_PAUSE;
+    pausedialog_->show();
+    auxiliary_->node()->setVisible(false);
+}
+
+void GameScene::resume() {
+    resumeRecursive();
+    state_ = STATE_GAMING;
+    pausedialog_->moveOut();
+}
+
+void GameScene::playGo() {
+    Helper::playEffect(Resource::SOUND_READY);
+    std::weak_ptr<GameScene> self = std::static_pointer_cast<GameScene>(shared_from_this());
+    auto started = [self] {
+        auto s = self.lock();
+        if (!s) {
+            return;
+        }
+        s->state_ = STATE_GAMING;
+        EventCenter::postEvent(TutorialEngine::EVENT_STARTPLAY, 0.00001,
+                               {s->level_, platform::Node::Ptr(s)});
+    };
+    if (!go_) {
+        // Without the banner the level starts at once.
+        started();
+        return;
+    }
+    ActionOperator::playActionByName(go_, "ReadyIn", 0, started);
+}
+
+void GameScene::playReady() {
+    // No flow calls it: the go banner serves as the ready banner too.
+    playGo();
+}
+
+void GameScene::onEnter() {
+    LayerExtend::onEnter();
+    scheduleUpdate();
+}
+
+void GameScene::onExit() {
+    LayerExtend::onExit();
+    DataHelper::flush();
+}
+
+// --- the removal trigger and the per-frame update ---
+
+void GameScene::playBubbleRemoveAnimation() {
+    if (removeTrigger_ != 0) {
+        return;
+    }
+    std::weak_ptr<GameScene> self = std::static_pointer_cast<GameScene>(shared_from_this());
+    removeTrigger_ = scheduleOnce(
+        [self](double) {
+            if (auto s = self.lock()) {
+                s->removeTrigger_ = 0;
+                s->shouldPlayBubbleRemoveAnimation_ = true;
+            }
+        },
+        GameConst::TRIGGER_REMOVE_DELAY);
+}
+
+void GameScene::cancelRemoveTrigger() {
+    if (removeTrigger_ != 0) {
+        unschedule(removeTrigger_);
+        removeTrigger_ = 0;
+    }
+    shouldPlayBubbleRemoveAnimation_ = false;
+}
+
+void GameScene::update(double dt) {
+    onUpdate(dt);
+}
+
+void GameScene::onUpdate(double) {
+    if (!shouldPlayBubbleRemoveAnimation_) {
+        return;
+    }
+    // Cleared first: a fault below must not replay the removal every frame.
+    shouldPlayBubbleRemoveAnimation_ = false;
+    // 1.
+    const bool complete = bubbles_->shootComplete();
+    // 2.
+    if (complete) {
+        bubbles_->removeRemainBubbles();
+    }
+    // 3.
+    bubbles_->playBubbleRemoveAnimation(complete);
+    // 4.
+    if (complete) {
+        levelComplete();
+    }
+}
+
+// --- layout lines ---
+
+double GameScene::lineY(const char* name, double fallback) {
+    auto n = ObjectCreator::getObjectByName(name);
+    if (!n) {
+        return fallback;
+    }
+    const platform::Vec2 world =
+        n->getParent() ? n->getParent()->convertToWorldSpace(n->getPosition()) : n->getPosition();
+    if (instance && instance->scene_) {
+        return instance->scene_->convertToNodeSpace(world).y;
+    }
+    return world.y;
+}
+
+double GameScene::getShootLinePositionY() const {
+    return lineY("ShootBaseLine", 0) + bannerHeight();
+}
+
+double GameScene::getHeadLineY() {
+    auto topBar = ObjectCreator::getObjectByName("TopBarNode");
+    if (!topBar) {
+        return DeviceScreen::height;
+    }
+    double y = lineY("TopBarNode", DeviceScreen::height);
+    if (instance && instance->header_) {
+        const auto& h = instance->header_;
+        y -= h->getContentSize().height * h->getScaleY() * (1 - h->getAnchorPoint().y);
+    }
+    return y;
+}
+
+double GameScene::getAutoShootTopLineY() {
+    return lineY("AutoShootTopLine", DeviceScreen::height * 0.8);
+}
+
+double GameScene::getBottomLineY() {
+    return lineY("BottomLine", DeviceScreen::height * 0.25);
+}
+
+double GameScene::getDropLineY() {
+    return lineY("DropLine", 0);
+}
+
+double GameScene::getScoreBarPositionY() const {
+    return DeviceScreen::height;
+}
+
+platform::Vec2 GameScene::convertToGameLayerSpace(double x, double y) const {
+    return convertToNodeSpace(platform::Vec2(x, y));
+}
+
+void GameScene::addWidgetToScene(const platform::Node::Ptr& widget, int zorder) {
+    scene_->addChild(widget, zorder);
+}
+
+// --- button list ---
+
+void GameScene::putToButtonContainer(const platform::Node::Ptr& button) {
+    if (button) {
+        sceneButtonContainer.push_back(button);
+    }
+}
+
+namespace {
+
+void setControlTouch(platform::Node& node, bool on) {
+    if (auto* b = dynamic_cast<Button*>(&node)) {
+        b->setEnable(on);
+    } else if (auto* l = dynamic_cast<LayerExtend*>(&node)) {
+        l->setTouchEnable(on);
+    }
+}
+
+bool controlTouch(platform::Node& node) {
+    if (auto* b = dynamic_cast<Button*>(&node)) {
+        return b->isEnable();
+    }
+    if (auto* l = dynamic_cast<LayerExtend*>(&node)) {
+        return l->isTouchEnabled();
+    }
+    return true;
+}
+
+}  // namespace
+
+void GameScene::selectButtonEnabled(const platform::Node::Ptr& button) {
+    for (const auto& weak : sceneButtonContainer) {
+        if (auto n = weak.lock()) {
+            setControlTouch(*n, n == button);
+        }
+    }
+}
+
+void GameScene::relieveAllButtons() {
+    for (const auto& weak : sceneButtonContainer) {
+        if (auto n = weak.lock()) {
+            if (!controlTouch(*n)) {
+                setControlTouch(*n, true);
+            }
+        }
+    }
 }

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "DesktopOptions.h"
 #include "Startup.h"
@@ -14,6 +15,7 @@
 #include "platform/FileUtils.h"
 #include "progression/LoadingScene.h"
 #include "progression/StartScene.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -38,19 +40,11 @@ TEST(StartupSeed, ReversesTheTimeAndKeepsNineDigits) {
 
 class StartupFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ =
-            std::filesystem::temp_directory_path() /
-            ("hexpop-startup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-    }
     void TearDown() override {
         LoadingScene::purge();
         StartScene::purge();
         platform::Director::purge();
         platform::FileUtils::getInstance().resetSearchPaths();
-        std::filesystem::remove_all(dir_);
     }
     DesktopOptions options(int w, int h) {
         DesktopOptions o;
@@ -59,11 +53,11 @@ protected:
         o.headless = true;
         o.fixedStep = true;
         o.dataRoot = HEXPOP_DATA_ROOT;
-        o.writableDir = (dir_ / "save").string();
+        o.writableDir = dir_.file("save");
         o.seed = 42;
         return o;
     }
-    std::filesystem::path dir_;
+    TempDir dir_;
 };
 
 TEST_F(StartupFixture, WithoutAPackageOnlyTheShippedRootIsSearched) {

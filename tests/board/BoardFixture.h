@@ -29,6 +29,7 @@
 #include "engine/GameSetup.h"
 #include "engine/UiLayoutParser.h"
 #include "platform/Director.h"
+#include "platform/FileUtils.h"
 #include "platform/Random.h"
 
 namespace boardtest {
@@ -107,6 +108,23 @@ public:
     void playEffect(const std::string& file) override { effects.push_back(file); }
     void playRemoveSound(int times) override { removeSounds.push_back(times); }
     std::string scoreFrameName(int) const override { return ""; }
+
+    // Goal bar, its animated picture and the layout elements the board copies.
+    platform::Node::Ptr goalBarNode;
+    platform::Node::Ptr snow;
+    platform::Vec2 snowScale{1, 1};
+    std::map<std::string, platform::Node::Ptr> elements;
+    int honeyArrivals = 0;
+    int taskArrivals = 0;
+    platform::Node* goalBar() override { return goalBarNode.get(); }
+    platform::Node::Ptr goalBarSnow() override { return snow; }
+    platform::Vec2 goalBarSnowScale() const override { return snowScale; }
+    platform::Node::Ptr layoutElement(const std::string& name) override {
+        auto it = elements.find(name);
+        return it == elements.end() ? nullptr : it->second;
+    }
+    void onHoneyArrived() override { ++honeyArrivals; }
+    void onTaskArrived() override { ++taskArrivals; }
 };
 
 // Rows of a small board, top row first, one token a column: "." empty,
@@ -203,11 +221,26 @@ protected:
         platform::Director::getInstance().runWithScene(scene);
         host.layer = layer;
         host.scene = scene;
+        beforeBoard();
         board = BubbleMatrix::create(host);
         layer->addChild(board);
     }
 
+    // Runs after the scene is up and before the board is made.
+    virtual void beforeBoard() {}
+
+    // Finds the built data root's pictures, animations and particles.
+    void useDataRoot() {
+        dataPaths = {std::string(HEXPOP_DATA_ROOT) + "/hd", std::string(HEXPOP_DATA_ROOT)};
+        for (const auto& p : dataPaths) {
+            platform::FileUtils::getInstance().addSearchPath(p, true);
+        }
+    }
+
     void TearDown() override {
+        for (const auto& p : dataPaths) {
+            platform::FileUtils::getInstance().removeSearchPath(p);
+        }
         BubbleMatrix::destroyInstance();
         board.reset();
         BulletPool::clear();
@@ -216,6 +249,9 @@ protected:
         scene.reset();
         host.layer.reset();
         host.scene.reset();
+        host.goalBarNode.reset();
+        host.snow.reset();
+        host.elements.clear();
         platform::Director::purge();
         BubbleAtlas::setSource({});
         BubbleConfig::setSource({});
@@ -275,6 +311,7 @@ protected:
     platform::Node::Ptr layer;
     BubbleMatrix::Ptr board;
     std::filesystem::path setupPath;
+    std::vector<std::string> dataPaths;
 };
 
 }  // namespace boardtest

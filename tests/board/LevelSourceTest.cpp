@@ -153,3 +153,38 @@ TEST(ShippedLevelsTest, BuiltFilesMatchTheirSources) {
 }
 
 }  // namespace
+
+namespace {
+
+struct LoadableCase {
+    const char* what;
+    std::vector<LevelFileEntry> bubbles;
+    const char* problem;  // a part of the reason, or empty when loadable
+};
+
+// What the converter refuses before writing a file.
+TEST(LevelSourceTest, ALevelThatWouldLoseAnEntryIsRefused) {
+    const LoadableCase cases[] = {
+        {"every entry on its own cell", {{1, 2, "1.png"}, {2, 2, "2.png"}}, ""},
+        {"two entries on one cell", {{1, 2, "1.png"}, {1, 2, "2.png"}}, "1 entry lands on a cell"},
+        {"a multi-cell bubble over two placed ones",
+         {{4, 2, "1.png"}, {6, 2, "2.png"}, {5, 2, "ice_size7.png"}},
+         "2 entries land on a cell"},
+        {"an entry the game skips", {{1, 2, "1.png"}, {3, 2, "unknown.png"}}, "every bubble"},
+    };
+    for (const LoadableCase& c : cases) {
+        LevelFileData level;
+        level.totalHeight = 4;
+        level.bubbles = c.bubbles;
+        testing::internal::CaptureStdout();
+        std::string problem = LevelSource::checkLoadable(level, shippedConfig(), "level_1.mp");
+        std::string log = testing::internal::GetCapturedStdout();
+        if (*c.problem == '\0') {
+            EXPECT_EQ(problem, "") << c.what;
+        } else {
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << c.what << ": " << problem;
+        }
+    }
+}
+
+}  // namespace

@@ -6,7 +6,10 @@
 namespace boardtest {
 namespace {
 
-class PoolTest : public BoardFixture {};
+class PoolTest : public BoardFixture {
+protected:
+    void beforeBoard() override { useDataRoot(); }
+};
 
 TEST_F(PoolTest, TheCellPoolGrowsByOneWhenEmpty) {
     EXPECT_EQ(board->getBubblePoolSize(), 576u);
@@ -41,8 +44,9 @@ TEST_F(PoolTest, BusyEffectAnimationsAreSkippedAndTheBubblesStillGo) {
     EXPECT_EQ(board->skippedEffectAnimations(), 1u);
     EXPECT_EQ(flagged(), (std::vector<CellIndex>{{1, 0}}));
     EXPECT_EQ(board->combo, 1);
-    // Once they have played, the animations are free again.
-    runFor(0.2);
+    // Once they have played (ten frames at 24 a second), the animations are
+    // free again.
+    runFor(0.5);
     EXPECT_TRUE(board->playLightAnimation(probe));
     EXPECT_TRUE(board->playBombAnimation(probe));
 }

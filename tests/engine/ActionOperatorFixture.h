@@ -15,6 +15,7 @@
 #include "engine/ScriptActionManager.h"
 #include "platform/Director.h"
 #include "platform/Node.h"
+#include "support/HeadlessDirector.h"
 
 class ActionOperatorFixture : public LayoutFixture {
 protected:
@@ -52,11 +53,7 @@ protected:
     }
 
     static void frame(double dt = kFrame) { platform::Director::getInstance().runFrame(dt); }
-    static void frames(int count, double dt = kFrame) {
-        for (int i = 0; i < count; ++i) {
-            frame(dt);
-        }
-    }
+    static void frames(int count, double dt = kFrame) { support::runFrames(count, dt); }
     // Frames covering `seconds` (at least one).
     static void run(double seconds, double dt = kFrame) {
         const int count = static_cast<int>(seconds / dt + 0.5);

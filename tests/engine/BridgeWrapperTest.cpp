@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
 #include "engine/Common.h"
 #include "engine/CommonBridge.h"
 #include "engine/CommonDevice.h"
@@ -16,6 +15,7 @@
 #include "engine/DeviceScreen.h"
 #include "platform/bridge/AndroidBridge.h"
 #include "platform/crypto/Digest.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -6,55 +6,39 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/Button.h"
 #include "engine/ButtonHelper.h"
-#include "engine/DeviceScreen.h"
 #include "engine/ObjectCreator.h"
 #include "engine/ShieldLayer.h"
-#include "engine/UiLayoutParser.h"
-#include "engine/XLog.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/Scene.h"
 #include "platform/SpriteFrameCache.h"
+#include "support/CapturedLog.h"
+#include "support/DesignWindow.h"
+#include "support/HeadlessDirector.h"
 
 class ButtonFixture : public ::testing::Test {
 protected:
     using Phase = platform::TouchPhase;
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        platform::DirectorOptions options;
-        options.width = 540;
-        options.height = 960;
-        options.headless = true;
-        options.fixedStep = true;
-        ASSERT_TRUE(director().init(options));
-        savedW_ = DeviceScreen::width;
-        savedH_ = DeviceScreen::height;
-        DeviceScreen::setSize(540, 960);
-        UiLayoutParser::setDesignResolutionSize(1080, 1920, UiLayoutParser::kResolutionExactFit);
+        ASSERT_TRUE(support::startHeadlessDirector(540, 960));
+        support::DesignWindow::set(540, 960);
         ObjectCreator::clear();
         ButtonHelper::clear();
         platform::FileUtils::getInstance().addSearchPath(HEXPOP_DATA_ROOT, true);
-        XLog::setSink([this](const std::string& line) { logs.push_back(line); });
+        support::captureLog(logs);
         addFrame("btn.png", 100, 50);
         scene = platform::Scene::create();
         director().runWithScene(scene);
     }
 
     void TearDown() override {
-        XLog::setSink({});
-        if (HasFailure()) {
-            for (const auto& line : logs) {
-                std::printf("log: %s\n", line.c_str());
-            }
-        }
+        support::releaseLog(logs);
         ShieldLayer::purge();
         ButtonHelper::clear();
         ObjectCreator::clear();
@@ -62,16 +46,12 @@ protected:
         platform::FileUtils::getInstance().removeSearchPath(HEXPOP_DATA_ROOT);
         platform::SpriteFrameCache::getInstance().removeSpriteFrames();
         platform::Director::purge();
-        DeviceScreen::setSize(savedW_, savedH_);
-        UiLayoutParser::reset();
     }
 
     static platform::Director& director() { return platform::Director::getInstance(); }
 
     static void addFrame(const std::string& name, int w, int h) {
-        auto texture = platform::Texture2D::createWhite(director().getRenderer().sdl(), w, h);
-        platform::SpriteFrameCache::getInstance().addSpriteFrame(
-            platform::SpriteFrame::create(texture), name);
+        support::addWhiteFrame(name, w, h);
     }
 
     // A 100 x 50 button centred at (x, y) of `parent` (the scene by default),
@@ -107,15 +87,11 @@ protected:
         touch(Phase::Began, x, y);
         touch(Phase::Ended, x, y);
     }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            director().runFrame(1.0 / 60);
-        }
-    }
+    static void frames(int n) { support::runFrames(n); }
 
     platform::Scene::Ptr scene;
     std::vector<std::string> logs;
 
 private:
-    double savedW_ = 0, savedH_ = 0;
+    support::DesignWindow window_;
 };

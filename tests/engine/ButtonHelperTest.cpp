@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "ButtonFixture.h"
-#include "TempDir.h"
 #include "engine/LayoutFactory.h"
 #include "engine/WidgetFactories.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
 #include "engine/Common.h"
 #include "engine/DataDecoder.h"
 #include "platform/FileUtils.h"
+#include "support/TempDir.h"
 
 namespace {
 

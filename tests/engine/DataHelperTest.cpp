@@ -7,13 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "StoreTestFiles.h"
-#include "TempDir.h"
 #include "engine/DataHelper.h"
 #include "engine/FileAccesser.h"
 #include "engine/GameSetup.h"
 #include "engine/Helper.h"
 #include "engine/UserDefault.h"
 #include "platform/FileUtils.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/SpriteFrameCache.h"
+#include "support/HeadlessDirector.h"
 
 namespace {
 
@@ -54,15 +55,7 @@ TEST_F(DevToolsProfilerTest, VoidFunctionsAndTheLogLevel) {
 
 class DevToolsSceneTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        platform::DirectorOptions options;
-        options.width = 64;
-        options.height = 48;
-        options.headless = true;
-        options.fixedStep = true;
-        ASSERT_TRUE(platform::Director::getInstance().init(options));
-    }
+    void SetUp() override { ASSERT_TRUE(support::startHeadlessDirector(64, 48)); }
     void TearDown() override {
         platform::Director::purge();
         platform::SpriteFrameCache::getInstance().removeSpriteFrames();

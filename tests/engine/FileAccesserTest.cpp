@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "StoreTestFiles.h"
-#include "TempDir.h"
 #include "engine/FileAccesser.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
 #include "engine/GameSetup.h"
 #include "platform/FileUtils.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -9,25 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
 #include "engine/Helper.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/Scene.h"
 #include "platform/SpriteFrameCache.h"
+#include "support/HeadlessDirector.h"
+#include "support/TempDir.h"
 
 namespace {
 
 class HelperSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        platform::DirectorOptions options;
-        options.width = 64;
-        options.height = 48;
-        options.headless = true;
-        options.fixedStep = true;
-        ASSERT_TRUE(platform::Director::getInstance().init(options));
+        ASSERT_TRUE(support::startHeadlessDirector(64, 48));
 
         // Scenes made on first use, as the game's scene classes do.
         Helper::SceneProviders p;

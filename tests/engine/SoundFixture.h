@@ -11,13 +11,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "TempDir.h"
 #include "engine/HelperSound.h"
 #include "engine/SoundClock.h"
 #include "engine/SoundManager.h"
 #include "engine/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "platform/audio/AudioEngine.h"
+#include "support/TempDir.h"
 
 namespace soundtest {
 

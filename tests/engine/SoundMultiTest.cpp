@@ -13,6 +13,7 @@
 #include "engine/SoundGroup.h"
 #include "platform/Director.h"
 #include "platform/Scene.h"
+#include "support/HeadlessDirector.h"
 
 namespace {
 
@@ -52,13 +53,7 @@ protected:
 
     void SetUp() override {
         SoundTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        platform::DirectorOptions options;
-        options.width = 64;
-        options.height = 48;
-        options.headless = true;
-        options.fixedStep = true;
-        ASSERT_TRUE(platform::Director::getInstance().init(options));
+        ASSERT_TRUE(support::startHeadlessDirector(64, 48));
         auto scene = platform::Scene::create();
         player_ = MultiSound::create();
         scene->addChild(player_);

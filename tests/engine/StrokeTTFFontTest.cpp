@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "ButtonFixture.h"
-#include "TempDir.h"
 #include "engine/LayoutFactory.h"
 #include "engine/StrokeBMPLabel.h"
 #include "engine/StrokeTTFLabel.h"
 #include "engine/WidgetFactories.h"
+#include "support/TempDir.h"
 
 namespace {
 

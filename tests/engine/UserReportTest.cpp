@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
 #include "engine/Common.h"
 #include "engine/CommonNet.h"
 #include "engine/DataHelper.h"
@@ -18,6 +17,7 @@
 #include "engine/UserReport.h"
 #include "platform/crypto/Base64.h"
 #include "platform/http/HttpTestSupport.h"
+#include "support/TempDir.h"
 
 namespace {
 

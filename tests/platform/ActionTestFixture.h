@@ -13,6 +13,7 @@
 #include "platform/Director.h"
 #include "platform/Fault.h"
 #include "platform/Node.h"
+#include "support/HeadlessDirector.h"
 
 namespace platform::testing {
 
@@ -39,11 +40,7 @@ protected:
     }
 
     static void frame(double dt) { Director::getInstance().runFrame(dt); }
-    static void frames(int count, double dt) {
-        for (int i = 0; i < count; ++i) {
-            frame(dt);
-        }
-    }
+    static void frames(int count, double dt) { support::runFrames(count, dt); }
     static ActionManager& manager() { return Director::getInstance().getActionManager(); }
 
     Node::Ptr root;

@@ -10,6 +10,7 @@
 #include "platform/AnimationCache.h"
 #include "platform/Sprite.h"
 #include "platform/SpriteFrame.h"
+#include "support/HeadlessDirector.h"
 
 namespace platform::testing {
 namespace {
@@ -19,12 +20,7 @@ class AnimationTest : public ActionTest {
 protected:
     void SetUp() override {
         ActionTest::SetUp();
-        DirectorOptions options;
-        options.width = 32;
-        options.height = 32;
-        options.headless = true;
-        options.fixedStep = true;
-        ASSERT_TRUE(Director::getInstance().init(options));
+        ASSERT_TRUE(support::startHeadlessDirector(32, 32));
         texture = Texture2D::createWhite(Director::getInstance().getRenderer().sdl(), 100, 20);
         ASSERT_NE(texture, nullptr);
     }

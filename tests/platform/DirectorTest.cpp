@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Fault.h"
+#include "support/HeadlessDirector.h"
 
 namespace platform {
 namespace {
@@ -31,16 +32,11 @@ protected:
     }
 
     Director& start(long maxFrames = -1, const std::string& screenshot = "") {
-        DirectorOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.headless = true;
-        options.fixedStep = true;
+        DirectorOptions options = support::headlessOptions(kWidth, kHeight);
         options.maxFrames = maxFrames;
         options.screenshotPath = screenshot;
-        Director& d = Director::getInstance();
-        EXPECT_TRUE(d.init(options));
-        return d;
+        EXPECT_TRUE(support::startHeadlessDirector(options));
+        return Director::getInstance();
     }
 
     // A scene logging its events as "<name>:enter" and so on.

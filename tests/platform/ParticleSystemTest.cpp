@@ -19,6 +19,9 @@
 #include "platform/ParticleExplosion.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "support/HeadlessDirector.h"
+#include "support/Pixels.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {
@@ -27,10 +30,9 @@ namespace fs = std::filesystem;
 constexpr int kWidth = 64;
 constexpr int kHeight = 48;
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using support::at;
+using support::near;
+using support::Surface;
 
 ::testing::AssertionResult near(const Vec2& actual, const Vec2& expected, double tolerance = 1e-6) {
     if (std::abs(actual.x - expected.x) > tolerance ||
@@ -38,17 +40,6 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
         return ::testing::AssertionFailure()
                << "got (" << actual.x << ", " << actual.y << ") expected (" << expected.x << ", "
                << expected.y << ")";
-    }
-    return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult near(Color4B actual, Color4B expected, int tolerance = 8) {
-    auto off = [tolerance](int a, int b) { return std::abs(a - b) > tolerance; };
-    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b)) {
-        return ::testing::AssertionFailure()
-               << "got (" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b)
-               << ") expected (" << int(expected.r) << "," << int(expected.g) << ","
-               << int(expected.b) << ")";
     }
     return ::testing::AssertionSuccess();
 }
@@ -65,17 +56,8 @@ ParticleConfig still(int total, double life) {
 class ParticleSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        dir = fs::temp_directory_path() /
-              ("hexpop-particles-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir);
-        FileUtils::getInstance().addSearchPath(dir.string(), true);
-        DirectorOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.headless = true;
-        options.fixedStep = true;
-        ASSERT_TRUE(director().init(options));
+        FileUtils::getInstance().addSearchPath(dir.path(), true);
+        ASSERT_TRUE(support::startHeadlessDirector(kWidth, kHeight));
         scene = Scene::create();
         director().runWithScene(scene);
         seedRandom(1234);
@@ -83,48 +65,26 @@ protected:
     void TearDown() override {
         scene.reset();
         Director::purge();
-        FileUtils::getInstance().removeSearchPath(dir.string());
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+        FileUtils::getInstance().removeSearchPath(dir.path());
     }
 
     static Director& director() { return Director::getInstance(); }
 
-    void write(const std::string& name, const std::string& bytes) {
-        fs::create_directories((dir / name).parent_path());
-        std::ofstream(dir / name, std::ios::binary) << bytes;
-    }
+    void write(const std::string& name, const std::string& bytes) { dir.write(name, bytes); }
 
     // A solid white picture.
     void writeWhitePicture(const std::string& name, int size) {
-        fs::create_directories((dir / name).parent_path());
-        Surface s(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32));
-        SDL_FillRect(s.get(), nullptr, 0xFFFFFFFF);
-        ASSERT_EQ(IMG_SavePNG(s.get(), (dir / name).string().c_str()), 0) << IMG_GetError();
+        fs::create_directories(fs::path(dir.file(name)).parent_path());
+        ASSERT_TRUE(support::savePng(support::newSurface(size, size, support::kWhite).get(),
+                                     dir.file(name)));
     }
 
-    static void frames(int count, double dt) {
-        for (int i = 0; i < count; ++i) {
-            director().runFrame(dt);
-        }
-    }
+    static void frames(int count, double dt) { support::runFrames(count, dt); }
 
     // Draws a frame and reads it back (y up).
-    Surface shot() {
-        director().runFrame(0);
-        const std::string path = (dir / "frame.png").string();
-        EXPECT_TRUE(director().getRenderer().saveScreenshot(path));
-        Surface loaded(IMG_Load(path.c_str()));
-        EXPECT_TRUE(loaded) << IMG_GetError();
-        return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    static Color4B at(SDL_Surface* s, int x, int yUp) {
-        const auto* p =
-            static_cast<const uint8_t*>(s->pixels) + (kHeight - 1 - yUp) * s->pitch + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
+    Surface shot() { return support::screenshot(dir.file("frame.png"), 0); }
 
-    fs::path dir;
+    TempDir dir;
     Scene::Ptr scene;
 };
 

@@ -2,10 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -14,41 +11,17 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/Texture.h"
+#include "support/HeadlessDirector.h"
+#include "support/Pixels.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {
-namespace fs = std::filesystem;
+
+using namespace support;
 
 constexpr int kWidth = 64;
 constexpr int kHeight = 48;
-
-constexpr Color4B kRed{255, 0, 0, 255};
-constexpr Color4B kGreen{0, 255, 0, 255};
-constexpr Color4B kBlue{0, 0, 255, 255};
-constexpr Color4B kWhite{255, 255, 255, 255};
-constexpr Color4B kBlack{0, 0, 0, 255};
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-Surface newSurface(int w, int h) {
-    return Surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-}
-
-void setPixel(SDL_Surface* s, int x, int y, Color4B c) {
-    auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-    p[0] = c.r;
-    p[1] = c.g;
-    p[2] = c.b;
-    p[3] = c.a;
-}
-
-Color4B getPixel(SDL_Surface* s, int x, int y) {
-    const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-    return {p[0], p[1], p[2], p[3]};
-}
 
 // A w x h picture in four quadrants: red top-left, green top-right, blue
 // bottom-left, white bottom-right (image rows run top to bottom).
@@ -63,73 +36,40 @@ Surface quadrants(int w, int h) {
     return s;
 }
 
-::testing::AssertionResult near(Color4B actual, Color4B expected, int tolerance = 8) {
-    auto off = [tolerance](int a, int b) { return std::abs(a - b) > tolerance; };
-    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b)) {
-        return ::testing::AssertionFailure()
-               << "got (" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b)
-               << ") expected (" << int(expected.r) << "," << int(expected.g) << ","
-               << int(expected.b) << ")";
-    }
-    return ::testing::AssertionSuccess();
-}
-
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        dir =
-            fs::temp_directory_path() / ("hexpop-render-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir);
-        DirectorOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.headless = true;
-        options.fixedStep = true;
-        ASSERT_TRUE(director().init(options));
+        ASSERT_TRUE(support::startHeadlessDirector(kWidth, kHeight));
         scene = Scene::create();
         director().runWithScene(scene);
     }
     void TearDown() override {
         scene.reset();
         Director::purge();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 
     static Director& director() { return Director::getInstance(); }
 
     std::string savePng(SDL_Surface* s, const std::string& name) {
-        std::string path = (dir / name).string();
-        EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0) << IMG_GetError();
+        std::string path = dir.file(name);
+        EXPECT_TRUE(support::savePng(s, path));
         return path;
     }
 
     // Draws one frame, saves it as PNG and reads it back.
     Surface frame() {
-        director().runFrame(1.0 / 60);
-        std::string path = (dir / "frame.png").string();
-        EXPECT_TRUE(director().getRenderer().saveScreenshot(path));
-        Surface loaded(IMG_Load(path.c_str()));
-        EXPECT_TRUE(loaded) << IMG_GetError();
-        if (!loaded) {
-            return newSurface(kWidth, kHeight);
-        }
-        Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        Surface rgba = support::screenshot(dir.file("frame.png"));
         EXPECT_EQ(rgba->w, kWidth);
         EXPECT_EQ(rgba->h, kHeight);
         return rgba;
     }
-
-    // The colour at a window point given y up.
-    static Color4B at(SDL_Surface* s, int x, int yUp) { return getPixel(s, x, kHeight - 1 - yUp); }
 
     std::shared_ptr<Texture2D> quadrantTexture(int w, int h) {
         Surface pic = quadrants(w, h);
         return director().getTextureCache().addImage(savePng(pic.get(), "quadrants.png"));
     }
 
-    fs::path dir;
+    TempDir dir;
     Scene::Ptr scene;
 };
 
@@ -279,7 +219,7 @@ TEST_F(RenderTest, TintOpacityAndBatching) {
 TEST_F(RenderTest, BadPicturesGiveEmptySprites) {
     TextureCache& cache = director().getTextureCache();
     auto write = [this](const std::string& name, const std::string& bytes) {
-        std::string path = (dir / name).string();
+        std::string path = dir.file(name);
         SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "wb");
         SDL_RWwrite(rw, bytes.data(), 1, bytes.size());
         SDL_RWclose(rw);
@@ -290,7 +230,7 @@ TEST_F(RenderTest, BadPicturesGiveEmptySprites) {
         "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0\0\0\0\0";
     const std::string huge(kHuge, sizeof(kHuge) - 1);
     const std::vector<std::string> bad = {
-        (dir / "missing.png").string(),
+        dir.file("missing.png"),
         write("garbage.png", "definitely not a picture"),
         write("truncated.png", std::string("\x89PNG\r\n\x1a\n\0\0", 10)),
         write("huge.png", huge),
@@ -310,7 +250,7 @@ TEST_F(RenderTest, BadPicturesGiveEmptySprites) {
 TEST_F(RenderTest, TexturesOutliveTheRenderer) {
     auto texture = quadrantTexture(8, 8);
     ASSERT_TRUE(texture);
-    EXPECT_EQ(director().getTextureCache().addImage((dir / "quadrants.png").string()), texture);
+    EXPECT_EQ(director().getTextureCache().addImage(dir.file("quadrants.png")), texture);
     auto sprite = Sprite::createWithTexture(texture);
     scene->addChild(sprite);
     frame();

@@ -3,8 +3,9 @@
 //
 //   levelconv --config bubbleconfig.json --out DATA_DIR SOURCE...
 //
-// Every written file is decoded again with the game's own decoder; a source
-// that would lose an entry on loading fails the conversion.
+// Every file is decoded again with the game's own decoder before it is
+// written; a source that would lose an entry on loading (two entries on one
+// cell, an entry the game skips) fails the conversion.
 
 #include <cstdio>
 #include <filesystem>
@@ -67,14 +68,14 @@ bool convert(const std::string& source, const BubbleConfig& config,
         std::cerr << "levelconv: " << source << ": " << parsed.error << "\n";
         return false;
     }
-    std::vector<std::uint8_t> bytes = LevelFile::encode(*parsed.level);
     std::string file = LevelFile::path(*number);
-    auto level = LevelFile::decode(std::string(bytes.begin(), bytes.end()), config, file);
-    if (!level || level->skippedEntries != 0 ||
-        level->bubbles.size() != parsed.level->bubbles.size()) {
-        std::cerr << "levelconv: " << source << ": the game would not load every bubble\n";
+    // Two entries on one cell would load as one: refused, not converted.
+    std::string problem = LevelSource::checkLoadable(*parsed.level, config, file);
+    if (!problem.empty()) {
+        std::cerr << "levelconv: " << source << ": " << problem << "\n";
         return false;
     }
+    std::vector<std::uint8_t> bytes = LevelFile::encode(*parsed.level);
     std::filesystem::path target = outDir / std::filesystem::path(file).filename();
     if (!writeFile(target, bytes)) {
         std::cerr << "levelconv: " << target.string() << ": cannot be written\n";

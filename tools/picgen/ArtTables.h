@@ -12,6 +12,8 @@ namespace picgen {
 AtlasDef ui1Atlas();     // panels, buttons, progress bar, white and dot
 AtlasDef ui2Atlas();     // icons, round buttons, glow and particle
 AtlasDef bubbleAtlas();  // every bubble picture, also described in bubbles.json
+AtlasDef uiNew1Atlas();  // level screen: top bar, score bar, goal panel, shooter base
+AtlasDef uiNew2Atlas();  // level screen: star slots, shots badge, pause and swap buttons
 
 // Pictures written as files of their own.
 std::vector<FrameDef> standalonePictures();

@@ -22,6 +22,42 @@ void markFill(cairo_t* cr, const Rgb& edge, double width) {
     cairo_fill(cr);
 }
 
+// Two arrows chasing each other round a circle: the swap of the loaded and
+// the next bullet.
+void swapArrows(cairo_t* cr, double cx, double cy, double s, const Rgb& edge, double line) {
+    const double r = s * 0.55, arm = s * 0.2;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int half = 0; half < 2; ++half) {
+        const double a0 = half * kPi + 0.35, a1 = half * kPi + kPi - 0.55;
+        const double ex = cx + std::cos(a1) * r, ey = cy + std::sin(a1) * r;
+        // Head at the arc's end, pointing along it.
+        const double tx = -std::sin(a1), ty = std::cos(a1);  // direction of travel
+        const double nx = std::cos(a1), ny = std::sin(a1);   // outward
+        auto head = [&] {
+            cairo_new_path(cr);
+            cairo_move_to(cr, ex + tx * arm * 1.1, ey + ty * arm * 1.1);
+            cairo_line_to(cr, ex + nx * arm - tx * arm * 0.2, ey + ny * arm - ty * arm * 0.2);
+            cairo_line_to(cr, ex - nx * arm - tx * arm * 0.2, ey - ny * arm - ty * arm * 0.2);
+            cairo_close_path(cr);
+        };
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, a0, a1);
+        cairo_set_line_width(cr, s * 0.22 + line * 2);
+        setSource(cr, edge);
+        cairo_stroke(cr);
+        head();
+        markFill(cr, edge, line);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, a0, a1);
+        cairo_set_line_width(cr, s * 0.22);
+        setSource(cr, palette::kWhite);
+        cairo_stroke(cr);
+        head();
+        setSource(cr, palette::kWhite);
+        cairo_fill(cr);
+    }
+}
+
 void slash(cairo_t* cr, double cx, double cy, double r, double width) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, cx - r * 0.62, cy - r * 0.62);
@@ -213,6 +249,9 @@ void drawIconButton(cairo_t* cr, double size, const Rgb& color, ButtonMark mark,
             } else {
                 slash(cr, cx, cy, s, line);
             }
+            break;
+        case ButtonMark::Swap:
+            swapArrows(cr, cx, cy, s, edge, line);
             break;
     }
 }

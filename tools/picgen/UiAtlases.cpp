@@ -1,6 +1,7 @@
 #include "ArtTables.h"
 
 #include "IconArt.h"
+#include "LevelArt.h"
 #include "UiArt.h"
 
 #include <string>
@@ -93,6 +94,44 @@ AtlasDef ui2Atlas() {
         iconButton("btn_sound_off.png", palette::kGrey, art::ButtonMark::SoundOff),
         dot("glow.png", 128, 0.0),
         dot("particle.png", 32, 0.2),
+    };
+    return def;
+}
+
+// The level screen's pictures. Names start with "level_" so they never clash
+// with the frames of the other atlases in the shared frame cache.
+AtlasDef uiNew1Atlas() {
+    AtlasDef def;
+    def.baseName = "UI_new1";
+    def.frames = {
+        {"level_topbar.png", 1080, 250,
+         [](cairo_t* cr, int w, int h) { art::drawTopBar(cr, w, h); }},
+        {"level_scorebar_frame.png", 560, 72,
+         [](cairo_t* cr, int w, int h) { art::drawScoreBarFrame(cr, w, h); }},
+        {"level_scorebar_fill.png", 508, 34,
+         [](cairo_t* cr, int w, int h) { art::drawScoreBarFill(cr, w, h); }},
+        {"level_goal_panel.png", 320, 150,
+         [](cairo_t* cr, int w, int h) { art::drawGoalPanel(cr, w, h); }},
+        {"level_shooter_base.png", 300, 180,
+         [](cairo_t* cr, int w, int h) { art::drawShooterBase(cr, w, h); }},
+    };
+    return def;
+}
+
+AtlasDef uiNew2Atlas() {
+    AtlasDef def;
+    def.baseName = "UI_new2";
+    def.frames = {
+        {"level_star_slot_empty.png", 72, 72,
+         [](cairo_t* cr, int w, int) { art::drawStarSlot(cr, w, false); }},
+        {"level_star_slot_full.png", 72, 72,
+         [](cairo_t* cr, int w, int) { art::drawStarSlot(cr, w, true); }},
+        icon("level_line_star.png", 40, art::drawLineStar),
+        icon("level_shots_badge.png", 170, art::drawShotsBadge),
+        iconButton("level_btn_pause.png", palette::kOrange, art::ButtonMark::Pause),
+        iconButton("level_btn_pause_pressed.png", palette::kOrange, art::ButtonMark::Pause, true),
+        iconButton("level_btn_swap.png", palette::kGreen, art::ButtonMark::Swap),
+        iconButton("level_btn_swap_pressed.png", palette::kGreen, art::ButtonMark::Swap, true),
     };
     return def;
 }

@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
         }
     }
     for (const picgen::AtlasDef& atlas :
-         {picgen::ui1Atlas(), picgen::ui2Atlas(), picgen::bubbleAtlas()}) {
+         {picgen::ui1Atlas(), picgen::ui2Atlas(), picgen::bubbleAtlas(), picgen::uiNew1Atlas(),
+          picgen::uiNew2Atlas()}) {
         if (!picgen::buildAtlas(atlas, dir, error)) {
             std::fprintf(stderr, "picgen: %s\n", error.c_str());
             return 1;

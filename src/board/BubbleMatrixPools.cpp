@@ -1,0 +1,294 @@
+// The board's pools of flying and shown pictures: honey sprites, multi-cell
+// bubbles, score pictures, pop effects, task fly icons and shot marks, and
+// what a level load gives back.
+
+#include <cstdio>
+
+#include "board/BubbleMatrix.h"
+#include "engine/ActionUtil.h"
+#include "engine/GameConst.h"
+#include "engine/UiLayoutParser.h"
+#include "platform/Actions.h"
+#include "platform/SpriteFrameCache.h"
+
+using platform::Vec2;
+
+namespace {
+
+void logLine(const std::string& text) {
+    std::printf("BubbleMatrix: %s\n", text.c_str());
+    std::fflush(stdout);
+}
+
+// Gives `to` the picture of a layout sprite; false (and a blank picture) when
+// the element is missing or not a sprite.
+bool copyPicture(platform::Sprite& to, const platform::Node::Ptr& from) {
+    auto* sprite = dynamic_cast<platform::Sprite*>(from.get());
+    if (!sprite) {
+        return false;
+    }
+    to.setTexture(sprite->getTexture());
+    to.setTextureRect(sprite->getTextureRect(), sprite->isTextureRectRotated(),
+                      sprite->getContentSize());
+    to.setFrameOffset(sprite->getFrameOffset());
+    return true;
+}
+
+}  // namespace
+
+// --- cells ---
+
+void BubbleMatrix::forceRemoveAllBubble() {
+    std::vector<platform::Node::Ptr> children = batch_->getChildren();
+    for (const auto& child : children) {
+        resetToPool(*static_cast<Bubble*>(child.get()));
+    }
+    cached_ = std::make_shared<BubbleSet>();
+    matrixDirty_ = true;
+}
+
+void BubbleMatrix::setBubbleVisible() {
+    SetPtr set = getBubblesFromMatrix(true);
+    for (const auto& [key, b] : *set) {
+        b->setVisible(true);
+    }
+    matrixDirty_ = true;
+}
+
+// --- multi-cell bubbles ---
+
+void BubbleMatrix::resetBigBubblePool() {
+    for (const auto& b : std::vector<DifferentSizeBubble::Ptr>(bigPool_)) {
+        putMultiCellToPool(b);
+    }
+}
+
+void BubbleMatrix::resetMiddleBubblePool() {
+    for (const auto& b : std::vector<DifferentSizeBubble::Ptr>(middlePool_)) {
+        putMultiCellToPool(b);
+    }
+}
+
+// --- honey sprites ---
+
+void BubbleMatrix::createHoneyBubblePool() {
+    const std::string honey = BubbleConfig::getInstance().getHoneyBubble().value_or("");
+    honeyPool_.fill(5, true, [honey] { return Bubble::createAsSprite(honey); });
+}
+
+Bubble::Ptr BubbleMatrix::getHoneyBubbleFromPool() {
+    return honeyPool_.take();
+}
+
+void BubbleMatrix::putHoneyBubbleToPool(Bubble& b) {
+    b.stopAllActions();
+    b.removeFromParentAndCleanup(false);
+    honeyPool_.give(&b);
+}
+
+void BubbleMatrix::resetHoneyBubblePool() {
+    for (auto& e : honeyPool_.entries()) {
+        e.usable = true;
+        e.object->stopAllActions();
+        e.object->removeFromParentAndCleanup(false);
+    }
+}
+
+void BubbleMatrix::flyToGoalBar(const platform::Node::Ptr& node, std::function<void()> arrived) {
+    platform::Node* bar = host_->goalBar();
+    if (bar && bar->getParent() && node->getParent()) {
+        if (ActionUtil::NodeFlyToNode(node, bar->shared_from_this(), 1.0, arrived)) {
+            return;
+        }
+    }
+    // Without a goal bar the sprite still arrives, where it stands.
+    node->runAction(platform::Sequence::create(platform::DelayTime::create(1.0),
+                                               platform::CallFunc::create(std::move(arrived))));
+}
+
+// --- score pictures and pop effects ---
+
+void BubbleMatrix::resetScoreLabelPool() {
+    for (const auto& s : std::vector<platform::Sprite::Ptr>(scoreUsed_)) {
+        resetScoreLabelToPool(s);
+    }
+    for (const auto& s : scorePool_) {
+        s->stopAllActions();
+        s->removeFromParentAndCleanup(false);
+    }
+}
+
+AnimationEffect::Ptr BubbleMatrix::createSingleEffect() {
+    // Detaches itself (without cleanup) when its animation has played.
+    auto e = AnimationEffect::create({}, true, false);
+    e->setAnchorPoint({0.5, 0.5});
+    const double minScale = UiLayoutParser::MinScale > 0 ? UiLayoutParser::MinScale : 1;
+    e->setScale(1.5 * minScale);
+    return e;
+}
+
+AnimationEffect::Ptr BubbleMatrix::getBubbleEffectFromPool() {
+    // A pop effect is free once it has left its layer; the last free one goes.
+    for (auto it = effectPool_.rbegin(); it != effectPool_.rend(); ++it) {
+        if (!(*it)->getParent()) {
+            return *it;
+        }
+    }
+    effectPool_.push_back(createSingleEffect());
+    return effectPool_.back();
+}
+
+void BubbleMatrix::showPopEffect(Vec2 at) {
+    platform::Node* layer = host_->effectLayer();
+    if (!layer) {
+        return;
+    }
+    AnimationEffect::Ptr effect = getBubbleEffectFromPool();
+    if (!effect->setAnimation("10003", false)) {
+        reportMissingAnimation("10003");
+        return;
+    }
+    effect->setPosition(at);
+    layer->addChild(effect, GameConst::UI_LAYER);
+}
+
+void BubbleMatrix::resetEffectPool() {
+    for (const auto& e : effectPool_) {
+        e->stopAllActions();
+        e->stopAnimation();
+        e->removeFromParentAndCleanup(false);
+    }
+}
+
+// --- task fly icons ---
+
+void BubbleMatrix::createBigTaskFlyIconPool() {
+    bool reported = false;
+    taskIcons_.fill(5, false, [this, reported]() mutable {
+        auto icon = DifferentSizeBubble::create(BUBBLESIZE_BIG);
+        if (!copyPicture(*icon, host_->layoutElement("TaskFlyIcon_big")) && !reported) {
+            logLine("no sprite \"TaskFlyIcon_big\"; task icons are drawn empty");
+            reported = true;
+        }
+        icon->setVisible(true);
+        return icon;
+    });
+}
+
+DifferentSizeBubble::Ptr BubbleMatrix::getBigTaskFlyIcon() {
+    return taskIcons_.take();
+}
+
+void BubbleMatrix::putBigTaskFlyIcon(DifferentSizeBubble& icon) {
+    icon.removeFromParentAndCleanup(true);
+    taskIcons_.give(&icon);
+}
+
+void BubbleMatrix::resetBigTaskFlyIconPool() {
+    for (auto& e : taskIcons_.entries()) {
+        e.object->removeFromParentAndCleanup(true);
+        e.usable = true;
+    }
+}
+
+DifferentSizeBubble::Ptr BubbleMatrix::getTaskBubble(const DifferentSizeBubble& b) {
+    DifferentSizeBubble::Ptr icon = getBigTaskFlyIcon();
+    const bool big = b.size == BUBBLESIZE_BIG;
+    copyPicture(*icon, host_->layoutElement(big ? "TaskFlyIcon_big" : "TaskFlyIcon_mid"));
+    icon->color = b.color;
+    icon->size = b.size;
+    const double side = b.size * geometry_.cellWidth();
+    const platform::Size& content = icon->getContentSize();
+    icon->setScaleX(content.width > 0 ? side / content.width : 1);
+    icon->setScaleY(content.height > 0 ? side / content.height : 1);
+    return icon;
+}
+
+// --- shot marks ---
+
+platform::Sprite::Ptr BubbleMatrix::makeMark(const char* frame) {
+    auto s = platform::Sprite::create();
+    if (auto f = platform::SpriteFrameCache::getInstance().getSpriteFrameByName(frame)) {
+        s->setSpriteFrame(f);
+        // One cell width high, in its frame's proportions.
+        double h = s->getContentSize().height;
+        if (h > 0) {
+            s->setScale(geometry_.cellWidth() / h);
+        }
+    }
+    s->setAnchorPoint({0.5, 0.5});
+    s->setVisible(false);
+    if (platform::Node* layer = host_->effectLayer()) {
+        layer->addChild(s, 6);
+    }
+    return s;
+}
+
+void BubbleMatrix::createPoisonAndCurePool() {
+    poisonPool_.fill(10, true, [this] { return makeMark("-3.png"); });
+    curePool_.fill(10, true, [this] { return makeMark("+3.png"); });
+}
+
+platform::Sprite::Ptr BubbleMatrix::getPosionAnimation() {
+    platform::Sprite::Ptr s = poisonPool_.take();
+    s->setVisible(true);
+    return s;
+}
+
+void BubbleMatrix::putPosionToPool(platform::Sprite& mark) {
+    mark.setVisible(false);
+    poisonPool_.give(&mark);
+}
+
+platform::Sprite::Ptr BubbleMatrix::getCureAnimation() {
+    platform::Sprite::Ptr s = curePool_.take();
+    s->setVisible(true);
+    return s;
+}
+
+void BubbleMatrix::putCureToPool(platform::Sprite& mark) {
+    mark.setVisible(false);
+    curePool_.give(&mark);
+}
+
+void BubbleMatrix::moveToScoreBar(const platform::Sprite::Ptr& mark, const Bubble& b,
+                                  UsablePool<platform::Sprite>& pool) {
+    mark->setPosition(b.getPositionX() + geometry_.cellWidth(), b.getPositionY() + getPositionY());
+    mark->stopAllActions();
+    std::weak_ptr<platform::Node> self = weak_from_this();
+    platform::Sprite* raw = mark.get();
+    UsablePool<platform::Sprite>* poolPtr = &pool;
+    mark->runAction(platform::Sequence::create(
+        platform::EaseInOut::create(platform::MoveTo::create(0.7, host_->bulletBagPosition()), 5),
+        platform::CallFunc::create([self, raw, poolPtr] {
+            if (self.lock()) {
+                raw->setVisible(false);
+                poolPtr->give(raw);
+            }
+        })));
+}
+
+// --- level-load resets of the scene's pictures ---
+
+void BubbleMatrix::resetUIanimation() {
+    if (auto snow = host_->goalBarSnow()) {
+        snow->stopAllActions();
+        const Vec2 scale = host_->goalBarSnowScale();
+        snow->setScaleX(scale.x);
+        snow->setScaleY(scale.y);
+    }
+}
+
+void BubbleMatrix::resetNiceLabel() {
+    if (auto nice = host_->niceSprite()) {
+        nice->stopAllActions();
+        nice->setVisible(false);
+    }
+}
+
+void BubbleMatrix::resetComboLabel() {
+    if (auto c = host_->comboSprite()) {
+        c->stopAllActions();
+        c->setVisible(false);
+    }
+}

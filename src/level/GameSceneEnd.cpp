@@ -1,0 +1,291 @@
+// The two ends of a level: completion (the automatic firing of the shots
+// left, the bonuses, saving and the complete dialog) and failure (the offers
+// and the lost level).
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/BubbleConfig.h"
+#include "board/BulletColors.h"
+#include "engine/ActionOperator.h"
+#include "engine/ActionUtil.h"
+#include "engine/DataHelper.h"
+#include "engine/DeviceScreen.h"
+#include "engine/EventCenter.h"
+#include "engine/GameSetup.h"
+#include "engine/HelperSound.h"
+#include "engine/ObjectCreator.h"
+#include "engine/Resource.h"
+#include "engine/UserDefault.h"
+#include "engine/UserReport.h"
+#include "level/AutoShootPlan.h"
+#include "level/GameScene.h"
+#include "level/LevelLives.h"
+#include "level/LevelRecord.h"
+#include "level/LevelSeams.h"
+#include "platform/Actions.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+std::weak_ptr<GameScene> weakOf(GameScene& s) {
+    return std::static_pointer_cast<GameScene>(s.shared_from_this());
+}
+
+}  // namespace
+
+// --- completion ---
+
+void GameScene::levelComplete() {
+    if (state_ == STATE_COMPLETE) {
+        return;
+    }
+    recordshootcount_ = shotCount_->shootCount();
+    stopBulletAlert();
+    auxiliary_->node()->setVisible(false);
+    state_ = STATE_COMPLETE;
+    shootRemainBubble();
+}
+
+void GameScene::shootRemainBubble() {
+    const int n = shotCount_->shootCount();
+    // 1. Every automatic shot is a plain colour.
+    BulletColors::setAllColor(BubbleConfig::getInstance().getNormalBubble());
+    // 2.
+    autoShootAngle_ = AutoShootPlan::angles(n);
+    autoShootIndex_ = 0;
+    // 3.
+    const bool skillFull = skillbar_->isFull() || skillbar_->skillbarWillFull();
+    std::weak_ptr<GameScene> self = weakOf(*this);
+    std::vector<platform::FiniteTimeAction::Ptr> steps;
+    for (int i = 0; i < n; ++i) {
+        steps.push_back(platform::CallFunc::create([self] {
+            if (auto s = self.lock()) {
+                s->autoShoot();
+            }
+        }));
+        steps.push_back(platform::DelayTime::create(AutoShootPlan::kShotInterval));
+    }
+    for (double pause : AutoShootPlan::pausesAfterShots(n, skillFull)) {
+        steps.push_back(platform::DelayTime::create(pause));
+    }
+    steps.push_back(platform::CallFunc::create([self] {
+        if (auto s = self.lock()) {
+            s->showCompleteDialog();
+        }
+    }));
+    // 4.
+    skillbar_->playAddScoreAction();
+    // 5.
+    isAutoShoot_ = true;
+    stopAllActions();
+    runAction(platform::Sequence::create(std::move(steps)));
+    // 6.
+    if (n == 0) {
+        playclutchShootAnimation();
+    }
+}
+
+void GameScene::autoShoot() {
+    if (autoShootIndex_ >= autoShootAngle_.size()) {
+        return;
+    }
+    // 1., 2.
+    const double a = autoShootAngle_[autoShootIndex_];
+    setCharacter(a);
+    // 3. The launch point, 50 points from the loaded bullet along the angle.
+    platform::Vec2 p(0, 0);
+    if (const auto& b = bullets_->bullet1()) {
+        p = b->getPosition();
+        if (b->getParent()) {
+            p = p + b->getParent()->getPosition();
+        }
+    }
+    const double d = AutoShootPlan::kLaunchOffset;
+    if (a < 90) {
+        auxiliaryX_ = p.x + d;
+        auxiliaryY_ = p.y + d * std::tan(a * kPi / 180);
+    } else if (a == 90) {
+        auxiliaryX_ = p.x;
+        auxiliaryY_ = p.y + d;
+    } else {
+        auxiliaryX_ = p.x - d;
+        auxiliaryY_ = p.y + d * std::tan((180 - a) * kPi / 180);
+    }
+    // 4.
+    changeScore(AutoShootPlan::kShotScore);
+    snowman_->palyRotateAction();
+    // 5.
+    platform::Vec2 base(0, 0);
+    if (auto bp = ObjectCreator::getObjectByName("basepoint")) {
+        base = bp->getParent() ? scene_->convertToNodeSpace(
+                                     bp->getParent()->convertToWorldSpace(bp->getPosition()))
+                               : bp->getPosition();
+    }
+    shoot(base.x, base.y);
+    // 6.
+    ++autoShootIndex_;
+}
+
+void GameScene::playclutchShootAnimation() {
+    if (!clutchShooter_) {
+        changeScore(AutoShootPlan::kNoShotsBonus);
+        return;
+    }
+    const double sx = clutchShooter_->getScaleX(), sy = clutchShooter_->getScaleY();
+    clutchShooter_->setVisible(true);
+    std::weak_ptr<GameScene> self = weakOf(*this);
+    auto arrive = [self, sx, sy] {
+        auto s = self.lock();
+        if (!s) {
+            return;
+        }
+        s->clutchShooter_->setVisible(false);
+        s->clutchShooter_->setScaleX(sx);
+        s->clutchShooter_->setScaleY(sy);
+        s->clutchShooter_->setPosition(s->clutchHome_);
+        s->changeScore(AutoShootPlan::kNoShotsBonus);
+        s->scorebar_->playScoreShow();
+    };
+    auto fly = platform::CallFunc::create([self, arrive] {
+        auto s = self.lock();
+        if (!s) {
+            return;
+        }
+        const platform::Node::Ptr& label = s->scorebar_->getScoreLabel();
+        if (!label || !ActionUtil::NodeFlyToNode(s->clutchShooter_, label, 1.0, arrive)) {
+            arrive();
+        }
+    });
+    clutchShooter_->stopAllActions();
+    clutchShooter_->runAction(platform::Sequence::create(
+        platform::ScaleTo::create(0.2, sx * 1.5, sy * 1.5), platform::DelayTime::create(0.2),
+        platform::ScaleTo::create(0.2, sx, sy), fly));
+}
+
+void GameScene::showCompleteDialog() {
+    // 1., 2.
+    Helper::pauseBackgroundMusic();
+    Helper::playEffect(Resource::SOUND_WIN);
+    playAD();
+    // 3. What still flies to the bar counts now, so the saved score is the one shown.
+    scorebar_->settleToAddScore();
+    const int star = scorebar_->getStar();
+    const long long score = scorebar_->getScore();
+    saveLevelScore(level_, star, score);
+    // 4., 5.
+    openNextLevel();
+    auxiliary_->node()->setVisible(false);
+    // 6.
+    const long long coins = ScoreRules::coinsForScore(score);
+    DataHelper::changeCoin(static_cast<int>(coins));
+    // 7.
+    completedialog_->show(this, star, score, coins, level_);
+    // 8.
+    DataHelper::flush();
+    // 9.
+    LevelRecord::append({level_, bubblecount_, recordshootcount_, star, score});
+    // 10.
+    UserReport::levelComplete(level_, static_cast<int>(score), star, recordshootcount_);
+}
+
+void GameScene::saveLevelScore(int level, int star, long long score) {
+    // 1.
+    const std::optional<std::string> id = LevelSeams::getPlayerFacebookId();
+    // 2.
+    DataHelper::setLevelStar(level, std::max(DataHelper::getLevelStar(level), star));
+    // 3.
+    const int best = DataHelper::getLevelScore(level);
+    DataHelper::setLevelScore(level, static_cast<int>(std::max<long long>(best, score)));
+    // 4.
+    const auto& hooks = LevelSeams::hooks();
+    if (id && hooks.makeUpdateScoreSting) {
+        const std::string key = hooks.makeUpdateScoreSting(level, *id);
+        if (best < score || !DataHelper::getMaskScoreIsUpdate(key)) {
+            DataHelper::setMaskScoreIsUpdate(key, false);
+            if (hooks.putUpdateScore) {
+                hooks.putUpdateScore();
+            }
+        }
+    }
+}
+
+void GameScene::openNextLevel() {
+    const int next = level_ + 1;
+    if (DataHelper::getLevelStar(next) <= 0) {
+        UserDefault::setKeyValue(DataHelper::kCurrentLevelKey, next);
+        DataHelper::setLevelStar(next, 0);
+    }
+}
+
+int GameScene::getNextLevel() const {
+    const int count = GameSetup::getLevelCount().value_or(level_ + 1);
+    return std::min(level_ + 1, count);
+}
+
+// --- failure ---
+
+void GameScene::gameOver(Bubble* infectHoney) {
+    // 1.
+    state_ = STATE_OVER;
+    std::weak_ptr<GameScene> self = weakOf(*this);
+    // 2.
+    if (!shotCount_->hasShots()) {
+        buyBulletDialog_.show(*this, [self] {
+            if (auto s = self.lock()) {
+                s->notBuyBullet(nullptr);
+            }
+        });
+        return;
+    }
+    // 3. The cancel-infection offer; its decline shows the infected bubble.
+    if (isHoneyColorInfected_) {
+        cancelInfectDialog_.show(*this, [self, infectHoney] {
+            if (auto s = self.lock()) {
+                s->notBuyBullet(infectHoney);
+            }
+        });
+        return;
+    }
+    // 4.
+    notBuyBullet(infectHoney);
+}
+
+void GameScene::notBuyBullet(Bubble* infectHoney) {
+    // 1., 2.
+    stopBulletAlert();
+    LevelLives::changeLife(-1);
+    // 3.
+    isnotBuyBullet_ = true;
+    auxiliary_->node()->setVisible(false);
+    state_ = STATE_OVER;
+    // 4.
+    if (infectHoney) {
+        bubbles_->showInfectHoney(*infectHoney);
+    } else {
+        bubbles_->showRemainHoney();
+    }
+    // 5.
+    UserReport::levelFailed(level_, static_cast<int>(bubbles_->getBubblesFromMatrix()->size()));
+    // 6.
+    std::weak_ptr<GameScene> self = weakOf(*this);
+    stopAllActions();
+    runAction(platform::Sequence::create(
+        platform::DelayTime::create(kLoseClearDelay), platform::CallFunc::create([self] {
+            auto s = self.lock();
+            if (!s) {
+                return;
+            }
+            s->bubbles_->removeRemainBubbles();
+            s->bubbles_->playBubbleRemoveAnimation(false);
+            EventCenter::postEvent(SHOW_OVERDIALOG, kOverDialogDelay);
+        })));
+    // 7. The infection counters go with the infecting bubbles' module.
+}
+
+void GameScene::showOverDialog() {
+    Helper::pauseBackgroundMusic();
+    overdialog_->show(this, level_);
+    playAD();
+}

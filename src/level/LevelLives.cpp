@@ -1,0 +1,28 @@
+#include "level/LevelLives.h"
+
+#include <algorithm>
+
+#include "engine/DataHelper.h"
+
+namespace LevelLives {
+
+namespace {
+std::function<void(int)>& handler() {
+    static std::function<void(int)> h;
+    return h;
+}
+}  // namespace
+
+void setChangeLifeHandler(std::function<void(int delta)> h) {
+    handler() = std::move(h);
+}
+
+void changeLife(int delta) {
+    if (handler()) {
+        handler()(delta);
+        return;
+    }
+    DataHelper::setLifeCount(std::clamp(DataHelper::getLifeCount() + delta, 0, MAX_LIFE_COUNT));
+}
+
+}  // namespace LevelLives

@@ -1,0 +1,9 @@
+#include "level/NamedActionPlayer.h"
+
+#include "engine/ActionOperator.h"
+
+NamedActionPlayer actionOperatorPlayer() {
+    return [](const platform::Node::Ptr& node, const std::string& name) {
+        ActionOperator::playActionByName(node, name);
+    };
+}
