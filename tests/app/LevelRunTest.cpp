@@ -76,8 +76,8 @@ protected:
 };
 
 TEST_F(LevelRun, WonLevelAppendsItsRecordAndSavesStarsScoreCoinsAndTheNextLevel) {
-    writeReplay({{40, 290}, {300, 240}, {500, 290}, {270, 200}, {100, 200}, {450, 200}});
-    ASSERT_EQ(runLevel(1500), 0);
+    writeReplay({{40, 290}, {300, 240}});
+    ASSERT_EQ(runLevel(720), 0);
     const std::string line = record();
     std::smatch m;
     const std::regex form(
@@ -102,12 +102,12 @@ TEST_F(LevelRun, WonLevelAppendsItsRecordAndSavesStarsScoreCoinsAndTheNextLevel)
 }
 
 TEST_F(LevelRun, TheSameReplayAndSeedGiveTheSameRecord) {
-    writeReplay({{40, 290}, {300, 240}, {500, 290}, {270, 200}, {100, 200}, {450, 200}});
-    ASSERT_EQ(runLevel(1500), 0);
+    writeReplay({{40, 290}, {300, 240}});
+    ASSERT_EQ(runLevel(720), 0);
     const std::string first = record();
     fs::remove(dir / "levelrecord.txt");
     fs::remove_all(dir / "w");
-    ASSERT_EQ(runLevel(1500), 0);
+    ASSERT_EQ(runLevel(720), 0);
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(record(), first);
 }
@@ -122,7 +122,7 @@ TEST_F(LevelRun, RunningOutOfShotsLosesALifeAndSavesNoResult) {
     std::ofstream(root / "data" / "levelconfig.json", std::ios::trunc) << config.dump();
     // One shot into the middle of the board: it does not reach the goal.
     writeReplay({{300, 240}});
-    ASSERT_EQ(runLevel(600, "--data-root " + root.string()), 0);
+    ASSERT_EQ(runLevel(480, "--data-root " + root.string()), 0);
     EXPECT_EQ(record(), "");
     std::ifstream out(dir / "out.txt");
     std::stringstream log;

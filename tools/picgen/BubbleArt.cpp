@@ -12,17 +12,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Ball geometry inside a frame of side `size`.
-struct Ball {
-    double c, r;
-    explicit Ball(double size) : c(size / 2), r(size * 0.46) {}
-};
-
-void circle(cairo_t* cr, double cx, double cy, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-}
-
 void symbolPath(cairo_t* cr, Symbol symbol, double cx, double cy, double s) {
     switch (symbol) {
         case Symbol::Drop:
@@ -49,6 +38,13 @@ void symbolPath(cairo_t* cr, Symbol symbol, double cx, double cy, double s) {
         case Symbol::None:
             break;
     }
+}
+
+}  // namespace
+
+void circle(cairo_t* cr, double cx, double cy, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
 }
 
 void ballShadow(cairo_t* cr, const Ball& b) {
@@ -94,8 +90,7 @@ void ballFinish(cairo_t* cr, const Ball& b, const Rgb& base) {
     cairo_stroke(cr);
 }
 
-// Dark goo running down from the top of a poisonous bubble.
-void gooCap(cairo_t* cr, const Ball& b) {
+void gooCap(cairo_t* cr, const Ball& b, const GooLook& look) {
     const double c = b.c, r = b.r;
     SavedState state(cr);
     circle(cr, c, c, r);
@@ -119,17 +114,16 @@ void gooCap(cairo_t* cr, const Ball& b) {
     cairo_line_to(cr, c - r * 1.1, c - r * 1.1);
     cairo_close_path(cr);
     PatternPtr goo(cairo_pattern_create_linear(0, c - r, 0, c + r * 0.3));
-    addStop(goo.get(), 0.0, Rgb::hex(0x2a0f38), 0.95);
-    addStop(goo.get(), 1.0, Rgb::hex(0x4a1d5e), 0.9);
+    addStop(goo.get(), 0.0, look.top, look.alpha);
+    addStop(goo.get(), 1.0, look.bottom, look.alpha * 0.95);
     cairo_set_source(cr, goo.get());
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, r * 0.03);
-    setSource(cr, Rgb::hex(0xb06fd0), 0.6);
+    setSource(cr, look.edge, 0.6);
     cairo_stroke(cr);
 }
 
-// A small badge at the lower right: a skull for poison, a cross for cure.
-void badge(cairo_t* cr, const Ball& b, Twin twin) {
+void twinBadge(cairo_t* cr, const Ball& b, Twin twin) {
     const double r = b.r * 0.31;
     const double cx = b.c + b.r * 0.5, cy = b.c + b.r * 0.5;
     effects::softShadow(
@@ -171,8 +165,6 @@ void badge(cairo_t* cr, const Ball& b, Twin twin) {
         cairo_stroke(cr);
     }
 }
-
-}  // namespace
 
 void drawSymbol(cairo_t* cr, Symbol symbol, double cx, double cy, double s, const Rgb& fill,
                 const Rgb& edge) {
@@ -217,7 +209,7 @@ void drawBubble(cairo_t* cr, double size, const BubbleStyle& style) {
     ballShadow(cr, b);
     ballBody(cr, b, base);
     if (style.twin == Twin::Poisonous)
-        gooCap(cr, b);
+        gooCap(cr, b, GooLook{});
 
     const double s = b.r * (style.twin == Twin::Plain ? 1.02 : 0.86);
     const double cy = b.c + (style.twin == Twin::Plain ? 0.0 : b.r * 0.05);
@@ -231,7 +223,31 @@ void drawBubble(cairo_t* cr, double size, const BubbleStyle& style) {
     }
     ballFinish(cr, b, base);
     if (style.twin != Twin::Plain)
-        badge(cr, b, style.twin);
+        twinBadge(cr, b, style.twin);
+}
+
+void hueWheel(cairo_t* cr, double cx, double cy, double r, double centreLight) {
+    // One mesh patch per sector; the centre corner is lightened.
+    PatternPtr wheel(cairo_pattern_create_mesh());
+    const int sectors = 36;
+    for (int i = 0; i < sectors; ++i) {
+        const double a0 = 2 * kPi * i / sectors - kPi / 2;
+        const double a1 = 2 * kPi * (i + 1) / sectors - kPi / 2;
+        const Rgb h0 = hue(static_cast<double>(i) / sectors);
+        const Rgb h1 = hue(static_cast<double>(i + 1) / sectors);
+        const Rgb mid = lighten(mix(h0, h1, 0.5), centreLight);
+        cairo_mesh_pattern_begin_patch(wheel.get());
+        cairo_mesh_pattern_move_to(wheel.get(), cx, cy);
+        cairo_mesh_pattern_line_to(wheel.get(), cx + r * std::cos(a0), cy + r * std::sin(a0));
+        cairo_mesh_pattern_line_to(wheel.get(), cx + r * std::cos(a1), cy + r * std::sin(a1));
+        cairo_mesh_pattern_set_corner_color_rgb(wheel.get(), 0, mid.r, mid.g, mid.b);
+        cairo_mesh_pattern_set_corner_color_rgb(wheel.get(), 1, h0.r, h0.g, h0.b);
+        cairo_mesh_pattern_set_corner_color_rgb(wheel.get(), 2, h1.r, h1.g, h1.b);
+        cairo_mesh_pattern_set_corner_color_rgb(wheel.get(), 3, mid.r, mid.g, mid.b);
+        cairo_mesh_pattern_end_patch(wheel.get());
+    }
+    cairo_set_source(cr, wheel.get());
+    cairo_paint(cr);
 }
 
 void drawRainbowBubble(cairo_t* cr, double size) {
@@ -242,29 +258,7 @@ void drawRainbowBubble(cairo_t* cr, double size) {
         SavedState state(cr);
         circle(cr, c, c, r);
         cairo_clip(cr);
-        // A smooth hue circle: one mesh patch per sector, white at the centre.
-        PatternPtr wheel(cairo_pattern_create_mesh());
-        const int sectors = 36;
-        for (int i = 0; i < sectors; ++i) {
-            const double a0 = 2 * kPi * i / sectors - kPi / 2;
-            const double a1 = 2 * kPi * (i + 1) / sectors - kPi / 2;
-            const Rgb h0 = hue(static_cast<double>(i) / sectors);
-            const Rgb h1 = hue(static_cast<double>(i + 1) / sectors);
-            const Rgb mid = lighten(mix(h0, h1, 0.5), 0.7);
-            cairo_mesh_pattern_begin_patch(wheel.get());
-            cairo_mesh_pattern_move_to(wheel.get(), c, c);
-            cairo_mesh_pattern_line_to(wheel.get(), c + r * 1.1 * std::cos(a0),
-                                       c + r * 1.1 * std::sin(a0));
-            cairo_mesh_pattern_line_to(wheel.get(), c + r * 1.1 * std::cos(a1),
-                                       c + r * 1.1 * std::sin(a1));
-            cairo_mesh_pattern_set_corner_color_rgb(wheel.get(), 0, mid.r, mid.g, mid.b);
-            cairo_mesh_pattern_set_corner_color_rgb(wheel.get(), 1, h0.r, h0.g, h0.b);
-            cairo_mesh_pattern_set_corner_color_rgb(wheel.get(), 2, h1.r, h1.g, h1.b);
-            cairo_mesh_pattern_set_corner_color_rgb(wheel.get(), 3, mid.r, mid.g, mid.b);
-            cairo_mesh_pattern_end_patch(wheel.get());
-        }
-        cairo_set_source(cr, wheel.get());
-        cairo_paint(cr);
+        hueWheel(cr, c, c, r * 1.1, 0.7);
         PatternPtr soft(cairo_pattern_create_radial(c, c, 0, c, c, r));
         addStop(soft.get(), 0.0, palette::kWhite, 0.6);
         addStop(soft.get(), 0.45, palette::kWhite, 0.15);

@@ -20,6 +20,37 @@ struct BubbleStyle {
     Twin twin = Twin::Plain;
 };
 
+// Ball geometry inside a square frame of side `size`: centre (c, c) and
+// radius r, leaving a margin for the soft shadow.
+struct Ball {
+    double c, r;
+    explicit Ball(double size) : c(size / 2), r(size * 0.46) {}
+    Ball(double centre, double radius) : c(centre), r(radius) {}
+};
+
+// The shared ball look, in drawing order: shadow, shaded body, then the
+// picture's own marks, then the gloss and outline.
+void circle(cairo_t* cr, double cx, double cy, double r);
+void ballShadow(cairo_t* cr, const Ball& b);
+void ballBody(cairo_t* cr, const Ball& b, const Rgb& base);
+void ballFinish(cairo_t* cr, const Ball& b, const Rgb& base);
+
+// Goo running down from the top of a ball, clipped to it (poison by default).
+struct GooLook {
+    Rgb top = Rgb::hex(0x2a0f38);
+    Rgb bottom = Rgb::hex(0x4a1d5e);
+    Rgb edge = Rgb::hex(0xb06fd0);
+    double alpha = 0.95;
+};
+void gooCap(cairo_t* cr, const Ball& b, const GooLook& look);
+
+// Paints a smooth hue circle of radius r (clip first); the centre is lightened
+// towards white by `centreLight` (0 to 1).
+void hueWheel(cairo_t* cr, double cx, double cy, double r, double centreLight);
+
+// A small badge at the lower right: a skull for poison, a cross for cure.
+void twinBadge(cairo_t* cr, const Ball& b, Twin twin);
+
 // All bubbles are drawn into a square of side `size` with a margin for the
 // soft shadow.
 void drawBubble(cairo_t* cr, double size, const BubbleStyle& style);
