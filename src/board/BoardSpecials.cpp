@@ -1,8 +1,17 @@
 #include "board/BoardSpecials.h"
 
 #include "board/BoardHost.h"
+#include "board/BombBubble.h"
 #include "board/Bubble.h"
 #include "board/BubbleMatrix.h"
+#include "board/DifferentSizeBubble.h"
+#include "board/InfectBubble.h"
+#include "board/LightningBubble.h"
+#include "board/PoisonousBubble.h"
+#include "board/RemoveSameColorBubble.h"
+#include "board/SkillBublle.h"
+#include "board/SupportBubble.h"
+#include "board/TransparentBubble.h"
 
 void BoardSpecials::removeNullBubble(Bubble& bubble, BubbleMatrix& board) {
     if (bubble.removed) {
@@ -32,68 +41,78 @@ bool BoardSpecials::hasBubbleRemove(BubbleMatrix& board) {
     return true;
 }
 
-void BoardSpecials::hitByRainBubble(DifferentSizeBubble&, Bubble&) {}
-
-IceHit BoardSpecials::setIceBubbleRemoved(Bubble&, const std::vector<Bubble*>&, BubbleMatrix&) {
-    return {};
+void BoardSpecials::hitByRainBubble(DifferentSizeBubble& big, Bubble& bullet) {
+    big.hitByRainBubble(bullet);
 }
 
-bool BoardSpecials::removeRow(Bubble&, const std::vector<Bubble*>&, BubbleMatrix&, platform::Vec2,
-                              Bubble&) {
-    return false;
+IceHit BoardSpecials::setIceBubbleRemoved(Bubble& lander, const std::vector<Bubble*>& round,
+                                          BubbleMatrix& board) {
+    return DifferentSizeBubble::setIceBubbleRemoved(lander, round, board);
 }
 
-bool BoardSpecials::hasRemoveSupport(Bubble&, const std::vector<Bubble*>&, BubbleMatrix&) {
-    return false;
+bool BoardSpecials::removeRow(Bubble& lander, const std::vector<Bubble*>& round,
+                              BubbleMatrix& board, platform::Vec2 cell, Bubble& bullet) {
+    return LightningBubble::removeRow(lander, round, board, cell, bullet);
 }
 
-bool BoardSpecials::removeAllSameColor(Bubble&, const std::vector<Bubble*>&, const BubbleSet&,
-                                       BubbleMatrix&) {
-    return false;
+bool BoardSpecials::hasRemoveSupport(Bubble& lander, const std::vector<Bubble*>& round,
+                                     BubbleMatrix& board) {
+    return SupportBubble::hasRemoveSupport(lander, round, board);
 }
 
-bool BoardSpecials::removeRoundBubbles(Bubble&, const std::vector<Bubble*>&, BubbleMatrix&) {
-    return false;
+bool BoardSpecials::removeAllSameColor(Bubble& lander, const std::vector<Bubble*>& round,
+                                       const BubbleSet& remain, BubbleMatrix& board) {
+    return RemoveSameColorBubble::removeAllSameColor(lander, round, remain, board);
 }
 
-void BoardSpecials::lightBulletRemoveRow(Bubble& lander, BubbleMatrix& board, platform::Vec2) {
-    lander.removed = true;
-    board.setDirty();
+bool BoardSpecials::removeRoundBubbles(Bubble& lander, const std::vector<Bubble*>& round,
+                                       BubbleMatrix& board) {
+    return BombBubble::removeRoundBubbles(lander, round, board);
 }
 
-void BoardSpecials::skillBulletRemoveRow(Bubble& lander, BubbleMatrix& board, platform::Vec2) {
-    lander.removed = true;
-    board.setDirty();
+void BoardSpecials::lightBulletRemoveRow(Bubble& lander, BubbleMatrix& board, platform::Vec2 cell) {
+    LightningBubble::lightBulletRemoveRow(lander, board, cell);
+}
+
+void BoardSpecials::skillBulletRemoveRow(Bubble& lander, BubbleMatrix& board, platform::Vec2 cell) {
+    SkillBublle::skillBulletRemoveRow(lander, board, cell);
 }
 
 void BoardSpecials::bombBulletRemoveRound(Bubble& lander, BubbleMatrix& board) {
-    lander.removed = true;
-    board.setDirty();
+    BombBubble::bombBulletRemoveRound(lander, board);
 }
 
-void BoardSpecials::changeTransNorContainer(const std::vector<Bubble*>&, const std::string&) {}
+void BoardSpecials::changeTransNorContainer(const std::vector<Bubble*>& list,
+                                            const std::string& c) {
+    TransparentBubble::changeTransNorContainer(list, c);
+}
 
-void BoardSpecials::changeTransPoisonContainer(const std::vector<Bubble*>&, const std::string&) {}
+void BoardSpecials::changeTransPoisonContainer(const std::vector<Bubble*>& list,
+                                               const std::string& c) {
+    TransparentBubble::changeTransPoisonContainer(list, c);
+}
 
-void BoardSpecials::removeNearSupportBubbles(BubbleSet&, const BubbleSet&, BubbleMatrix&) {}
+void BoardSpecials::removeNearSupportBubbles(BubbleSet& falling, const BubbleSet& all,
+                                             BubbleMatrix& board) {
+    SupportBubble::removeNearSupportBubbles(falling, all, board);
+}
 
-void BoardSpecials::addClock(Bubble&) {}
+void BoardSpecials::addClock(Bubble& bubble) {
+    InfectBubble::getInstance().addClock(&bubble);
+}
 
-void BoardSpecials::shakeClock(Bubble&, platform::Vec2, double) {}
+void BoardSpecials::shakeClock(Bubble& bubble, platform::Vec2 by, double half) {
+    InfectBubble::getInstance().shakeClock(bubble, by, half);
+}
 
 void BoardSpecials::removeClock(Bubble& bubble) {
-    if (bubble.clock) {
-        bubble.clock->removeFromParentAndCleanup(true);
-        bubble.clock.reset();
-    }
+    InfectBubble::getInstance().removeClock(bubble);
 }
 
-void BoardSpecials::resetInfect() {}
+void BoardSpecials::resetInfect() {
+    InfectBubble::getInstance().reset();
+}
 
 void BoardSpecials::resetBulletCount(int poisonCount, int cureCount, BoardHost& host) {
-    int change = (poisonCount - cureCount) * 3;
-    if (change == 0 || host.state() == STATE_OVER || host.state() == STATE_COMPLETE) {
-        return;
-    }
-    host.changeShootCount(-change);
+    PoisonousBubble::resetBulletCount(poisonCount, cureCount, host);
 }

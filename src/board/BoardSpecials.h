@@ -6,7 +6,10 @@
 // This base holds the least form of every hook: the null bubble (which the
 // bullet's flight itself relies on) and the poison and cure shot change in
 // full, every other special doing nothing, and the special bullets consuming
-// the lander. The special modules override these.
+// the lander. The special modules override these. The infection, the twins
+// shot change, the transparent, support and same-colour remover hooks hand
+// over to their modules (InfectBubble, PoisonousBubble, TransparentBubble,
+// SupportBubble, RemoveSameColorBubble).
 
 #include <string>
 #include <vector>
@@ -40,6 +43,8 @@ public:
     void reset() { isHasRemoved_ = false; }
 
     // --- landing checks ---
+    // The multi-cell, ice and clearer hooks hand over to DifferentSizeBubble,
+    // LightningBubble, SkillBublle and BombBubble.
     virtual void hitByRainBubble(DifferentSizeBubble& big, Bubble& bullet);
     virtual IceHit setIceBubbleRemoved(Bubble& lander, const std::vector<Bubble*>& round,
                                        BubbleMatrix& board);
@@ -67,7 +72,7 @@ public:
     // --- placing and shot completion ---
     virtual void addClock(Bubble& bubble);
     // A shaken neighbour carries its countdown label along: the label moves
-    // by `by` in `half` seconds and back. The least form has no labels.
+    // by `by` in `half` seconds and back.
     virtual void shakeClock(Bubble& bubble, platform::Vec2 by, double half);
     virtual void removeClock(Bubble& bubble);
     virtual void resetInfect();

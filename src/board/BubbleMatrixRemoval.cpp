@@ -70,9 +70,19 @@ void BubbleMatrix::playBubbleRemoveAnimation(bool completed) {
     double maxX = -minX, maxY = -minX;
     int skillCount = 0;
     std::optional<std::string> skillColor;
+    // A multi-cell bubble pops or falls once, whatever number of its cells
+    // came to be flagged.
+    std::vector<const DifferentSizeBubble*> handledBig;
     for (int i = 1; i <= n; ++i) {
         Bubble& b = *flagged[static_cast<std::size_t>(i - 1)];
         b.removeIndex = i;
+        if (b.kind() == BubbleKind::Empty && b.bigBubble) {
+            if (std::find(handledBig.begin(), handledBig.end(), b.bigBubble.get()) !=
+                handledBig.end()) {
+                continue;
+            }
+            handledBig.push_back(b.bigBubble.get());
+        }
         if (b.kind() == BubbleKind::Honey && !host_->isnotBuyBullet()) {
             playHoneyColorScoreAction(b);
             continue;
@@ -178,6 +188,10 @@ void BubbleMatrix::playBubbleScoreAnimation(Bubble& b, bool isHoneyFlight) {
 }
 
 void BubbleMatrix::playBigBubbleScoreAnimation(DifferentSizeBubble& b, bool isFly) {
+    // One already back in its pool has scored.
+    if (!isFly && b.canUse) {
+        return;
+    }
     // A fly icon already flies on the effect layer.
     Vec2 at = isFly ? b.getPosition() : toEffectLayer(b.getPosition());
     showPopEffect(at);

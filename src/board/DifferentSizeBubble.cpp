@@ -27,14 +27,7 @@ void DifferentSizeBubble::initBubble(double x, double y, const std::string& name
     oriX = x;
     oriY = y;
     setPosition(x, size == BUBBLESIZE_MIDDLE ? y - cellHeight / 2 : y);
-    const double side = Bubble::cellWidth() * size;
-    if (auto rect = BubbleAtlas::getRectWithFileName(name)) {
-        setTextureRect(rect->frame, false, rect->untrimmed);
-        setScale(side / rect->untrimmed.width);
-    } else {
-        setTextureRect(platform::Rect(0, 0, 0, 0), false, platform::Size(side, side));
-        setScale(1);
-    }
+    showPicture(name);
     originalX = getScaleX();
     originalY = getScaleY();
     setVisible(true);
@@ -90,5 +83,17 @@ void DifferentSizeBubble::playShakeAnimation(bool isCenterBubble, double shakeX,
     const double a = 15 * (UiLayoutParser::MinScale > 0 ? UiLayoutParser::MinScale : 1);
     const platform::Vec2 by =
         isCenterBubble ? platform::Vec2(0, a) : platform::Vec2(shakeX, shakeY);
+    if (!isOnBoard()) {
+        return;
+    }
     ShakeMove::play(*this, shakeaction, by, 0.2);
+    if (!shakeaction->hasEndCall()) {
+        // After the shake an ice bubble shows the hits it took.
+        std::weak_ptr<platform::Node> self = weak_from_this();
+        shakeaction->setEndCall([self] {
+            if (auto s = self.lock()) {
+                static_cast<DifferentSizeBubble*>(s.get())->changIceBubbleState();
+            }
+        });
+    }
 }

@@ -5,11 +5,15 @@
 // work on those cells, which pass what happens to them on to this bubble.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "board/BoardSpecials.h"
 #include "board/Bubble.h"
 #include "platform/Sprite.h"
+
+class BubbleMatrix;
 
 class DifferentSizeBubble : public platform::Sprite {
 public:
@@ -37,11 +41,53 @@ public:
     // shakeY), in 0.2 s and back, with its kept shake.
     void playShakeAnimation(bool isCenterBubble, double shakeX, double shakeY);
 
-    void setBubbleRemoveState(bool isRemoved) { removed = isRemoved; }
-    void setBubbleHangState(bool isHang) {
-        hang = isHang;
-        removed = isHang;
+    // A bubble back in its pool ignores state changes: a stale cell or a late
+    // action must not flag a bubble that has left the board.
+    void setBubbleRemoveState(bool isRemoved) {
+        if (!canUse) {
+            removed = isRemoved;
+        }
     }
+    void setBubbleHangState(bool isHang) {
+        if (!canUse) {
+            hang = isHang;
+            removed = isHang;
+        }
+    }
+
+    // --- ice, colours and clearers (DifferentSizeBubbleSpecials.cpp) ---
+    // Placed on a board and not yet handed back to its pool.
+    bool isOnBoard() const;
+    // Flags this bubble and one cell removed, `cell` or else its first cell,
+    // but only while none of its cells is flagged: a multi-cell bubble leaves
+    // through exactly one flagged cell. False when nothing was flagged.
+    bool markRemoved(Bubble* cell);
+    // A bomb, lightning or skill clearing reached `smallBubble`: an ice bubble
+    // takes one hit; colour-cycling and task bubbles are not affected.
+    void hitBySpecialBullet(Bubble& smallBubble, BubbleMatrix& board);
+    // The rainbow bullet hit one of its cells: a colour-cycling bubble gives
+    // the bullet its plain colour.
+    void hitByRainBubble(Bubble& bullet) const;
+    // A landing next to ice: each ice bubble among the neighbours takes one
+    // hit and the lander is used up; the second hit breaks it.
+    static IceHit setIceBubbleRemoved(Bubble& centerBubble, const std::vector<Bubble*>& bubbles,
+                                      BubbleMatrix& board);
+    // One hit (the count argument plays no part); at two the bubble leaves
+    // through `samllBuble` and the board drops what no longer hangs.
+    void setIceBubbleHitCount(Bubble& samllBuble, int count, BubbleMatrix& board);
+    // The picture for the hits taken: broken after one; flagged at two.
+    void changIceBubbleState();
+    // Shows a picture at its size, keeping `color`.
+    void showPicture(const std::string& name);
+    // Every colour-cycling bubble on the board steps to its next colour.
+    static void changeBubbleColor(BubbleMatrix& board);
+    // Flags every multi-cell bubble of the plain colour, with one cell.
+    static void removeSameColorBigBubble(const std::optional<std::string>& color,
+                                         BubbleMatrix& board);
+    static bool hasChangeColorBubbleInGame(const BubbleMatrix& board);
+    bool isInPool(const std::vector<Ptr>& pool) const;
+    // The picture shown now (the broken ice picture once hit).
+    std::string shownPicture;
 
     std::string color;
     int size = 0;

@@ -12,7 +12,7 @@ public:
     virtual bool isUse() const = 0;
     virtual const std::string& getMoreColor() const = 0;
     virtual void setMoreColor(const std::string& color) = 0;
-    // A new preview colour is drawn and shown (at a deal).
+    // At a deal: shows the preview colour the queue has just set.
     virtual void setMoreBubbleIcon() {}
     // After the next bullet's hop: the preview's hop sprite takes `nextColor`,
     // a new preview colour is drawn and the sprite flies to the next slot;

@@ -1,7 +1,231 @@
 #include "level/CancelInfectDialog.h"
 
+#include "board/BubbleConfig.h"
+#include "board/InfectBubble.h"
+#include "engine/ActionOperator.h"
+#include "engine/Button.h"
+#include "engine/DataHelper.h"
 #include "engine/GameSetup.h"
+#include "engine/HelperSound.h"
+#include "engine/ModalLayer.h"
+#include "engine/ObjectCreator.h"
+#include "engine/Resource.h"
+#include "engine/StrokeTTFFont.h"
+#include "engine/XLog.h"
+#include "level/DialogSeams.h"
+#include "level/GameDialog.h"
+#include "level/GameScene.h"
 
-void CancelInfectDialog::resetPrice() {
-    price_ = GameSetup::getCancelInfectCostCoin();
+CancelInfectDialog::Ptr CancelInfectDialog::instance;
+
+namespace {
+
+constexpr const char* kNoMoneyMessage = "OH! Out of gold! \nPlay more levels \nand get more golds!";
+constexpr int kShotsAfterCure = 5;
+
+void setText(const platform::Node::Ptr& node, const std::string& text) {
+    if (auto* label = StrokeTTFFont::from(node)) {
+        label->setString(text);
+    }
+}
+
+void setEnabled(const platform::Node::Ptr& node, bool on) {
+    if (auto b = std::dynamic_pointer_cast<Button>(node)) {
+        b->setEnable(on);
+    }
+}
+
+}  // namespace
+
+CancelInfectDialog::Ptr CancelInfectDialog::create() {
+    auto node = ObjectCreator::getObjectByName("CancelInfectDialog");
+    if (!node) {
+        XLog::info(std::string() +
+                   "CancelInfectDialog: the layout has no CancelInfectDialog; no cure offer");
+        return nullptr;
+    }
+    auto d = std::make_shared<CancelInfectDialog>();
+    d->node_ = node;
+    node->setVisible(false);
+    if (auto p = GameSetup::getCancelInfectCostCoin(); p && *p >= 0) {
+        d->startPrice_ = *p;
+    } else {
+        XLog::info(
+            std::string() +
+            "CancelInfectDialog: no usable setting CancelInfectCoin; the cure cannot be bought");
+    }
+    d->cancelCost_ = d->startPrice_;
+    // The mask swallows every touch beneath the dialog once it is attached.
+    d->masklayer_ = ObjectCreator::getObjectByName("MapMaskLayer");
+    if (d->masklayer_) {
+        GameDialog::detach(d->masklayer_, false);
+        ModalLayer::extend(d->masklayer_);
+        if (auto modal = ModalLayer::of(*d->masklayer_)) {
+            modal->setTouchEnable(false);
+        }
+    }
+    d->totalCoinLabel_ = ObjectCreator::getObjectByName("InfectBubbleCoinLabel");
+    d->buttonCoinLabel_ = ObjectCreator::getObjectByName("BuyCancelCost");
+    d->closeButton_ = ObjectCreator::getObjectByName("CancelInfectCloseBubbton");
+    d->cancelInfectButton_ = ObjectCreator::getObjectByName("buyCancelButton");
+    std::weak_ptr<CancelInfectDialog> self = d;
+    if (auto b = std::dynamic_pointer_cast<Button>(d->closeButton_)) {
+        b->setClickupCallback([self](double, double) {
+            if (auto s = self.lock()) {
+                s->closeButtonCallBack();
+            }
+        });
+    }
+    if (auto b = std::dynamic_pointer_cast<Button>(d->cancelInfectButton_)) {
+        b->setClickupCallback([self](double, double) {
+            if (auto s = self.lock()) {
+                s->cancelInfectButtonCallBack();
+            }
+        });
+    }
+    d->beforeShowCallback = [self] {
+        if (auto s = self.lock()) {
+            s->beforeShow();
+        }
+    };
+    instance = d;
+    return d;
+}
+
+void CancelInfectDialog::beforeShow() {
+    setEnabled(cancelInfectButton_, cancelCost_.has_value());
+    setText(buttonCoinLabel_, cancelCost_ ? std::to_string(*cancelCost_) : std::string("-"));
+    setTotalCoinLable();
+}
+
+void CancelInfectDialog::show(platform::Node* parent) {
+    hide();
+    if (beforeShowCallback) {
+        beforeShowCallback();
+    }
+    if (!parent) {
+        parent = GameDialog::defaultParent("CancelInfectDialog.show");
+    }
+    if (!parent) {
+        return;
+    }
+    if (masklayer_) {
+        masklayer_->setVisible(true);
+        GameDialog::attach(*parent, masklayer_, GameDialog::layoutZOrder(masklayer_.get()));
+    }
+    node_->setVisible(true);
+    GameDialog::attach(*parent, node_, GameDialog::layoutZOrder(node_.get()));
+    ActionOperator::playActionByName(node_, "countDownTime");
+}
+
+void CancelInfectDialog::moveOut() {
+    GameDialog::detach(masklayer_, false);
+    ActionOperator::playActionByName(node_, "ReadyOut");
+}
+
+void CancelInfectDialog::hide() {
+    GameDialog::detach(node_, false);
+    GameDialog::detach(masklayer_, true);
+}
+
+void CancelInfectDialog::cancelInfect() {
+    if (!GameScene::exists() || !cancelCost_) {
+        return;
+    }
+    auto scene = GameScene::getInstance();
+    const long long cost = *cancelCost_;
+    // 1.
+    setEnabled(cancelInfectButton_, false);
+    // 2. Closing the not-enough-money dialog loses the level (notBuy).
+    if (DataHelper::getCoin() < cost) {
+        hide();
+        Helper::playEffect(Resource::SOUND_PANELIN);
+        DialogSeams::showNoMoneyDialog(kNoMoneyMessage);
+        return;
+    }
+    // 3. - 5.
+    if (Helper::isMusicEnable()) {
+        Helper::resumeBackgroundMusic();
+    }
+    scene->setHoneyColorInfected(false);
+    InfectBubble::getInstance().setClockNumberToMax();
+    // 6.
+    DataHelper::changeCoin(-static_cast<int>(cost));
+    cancelCost_ = cost * 2;
+    setTotalCoinLable();
+    // 7.
+    restoreInfectedBubble();
+    // 8.
+    if (scene->getShootCount() < kShotsAfterCure) {
+        scene->setShootCount(kShotsAfterCure);
+    }
+    // 9.
+    std::weak_ptr<CancelInfectDialog> self = weak_from_this();
+    auto done = [self] {
+        if (auto s = self.lock()) {
+            s->moveOut();
+        }
+        if (GameScene::exists()) {
+            GameScene::getInstance()->setState(GameScene::STATE_GAMING);
+        }
+    };
+    if (totalCoinLabel_) {
+        ActionOperator::playActionByName(totalCoinLabel_, "CoinScaleShow", 0, done);
+    } else {
+        done();
+    }
+}
+
+void CancelInfectDialog::closeButtonCallBack() {
+    moveOut();
+    notBuy();
+}
+
+void CancelInfectDialog::resetNeedCoin() {
+    cancelCost_ = startPrice_;
+}
+
+void CancelInfectDialog::setInfectBubble(Bubble* bubble) {
+    if (!instance) {
+        return;
+    }
+    instance->shoundCancelBubble_.reset();
+    if (bubble) {
+        instance->shoundCancelBubble_ = bubble->weak_from_this();
+    }
+}
+
+Bubble* CancelInfectDialog::infectBubble() {
+    if (!instance) {
+        return nullptr;
+    }
+    return dynamic_cast<Bubble*>(instance->shoundCancelBubble_.lock().get());
+}
+
+void CancelInfectDialog::clearInfectBubble() {
+    if (instance) {
+        instance->shoundCancelBubble_.reset();
+    }
+}
+
+void CancelInfectDialog::restoreInfectedBubble() {
+    Bubble* bubble = infectBubble();
+    if (!bubble) {
+        return;
+    }
+    if (auto honey = BubbleConfig::getInstance().getHoneyBubble()) {
+        Bubble::setColor(*bubble, *honey);
+    }
+}
+
+void CancelInfectDialog::notBuy() {
+    if (GameScene::exists()) {
+        GameScene::getInstance()->notBuyBullet(infectBubble());
+    }
+}
+
+void CancelInfectDialog::setTotalCoinLable() {
+    if (instance) {
+        setText(instance->totalCoinLabel_, std::to_string(DataHelper::getCoin()));
+    }
 }

@@ -1,18 +1,65 @@
 #pragma once
-// The cancel-infection offer of a level whose goal bubble got infected, in
-// its least form (see LevelOffer): the price, reset at each level load, and a
-// show that declines. The dialog with its buttons comes with it later.
+// The offer of a level whose goal bubble got infected while shots remain: a
+// cure for coins. The price is the setting "CancelInfectCoin" at every level
+// load and doubles after each cure within the level. Declining, or lacking
+// the coins, loses the level with the infected bubble shown as the cause.
+// Made once from the level scene's layout ("CancelInfectDialog").
+//
+// The infected bubble is held weakly: the board owns it, and a bubble that
+// left the board (or a previous level's) must never be recoloured later.
 
+#include <memory>
 #include <optional>
 
-#include "level/LevelOffer.h"
+#include "board/Bubble.h"
+#include "platform/Node.h"
 
-class CancelInfectDialog : public LevelOffer {
+class CancelInfectDialog : public std::enable_shared_from_this<CancelInfectDialog> {
 public:
-    // Back to the setting "CancelInfectCoin" (a level load).
-    void resetPrice();
-    std::optional<int> price() const { return price_; }
+    using Ptr = std::shared_ptr<CancelInfectDialog>;
+
+    // Null (logged) when the layout has no "CancelInfectDialog". Reads
+    // "CancelInfectCoin".
+    static Ptr create();
+    static Ptr getInstance() { return instance; }
+
+    void show(platform::Node* parent = nullptr);
+    void moveOut();
+    void hide();
+    bool isShow() const { return node_ && node_->getParent() != nullptr; }
+
+    void cancelInfect();
+    void cancelInfectButtonCallBack() { cancelInfect(); }
+    void closeButtonCallBack();
+    // The price back to "CancelInfectCoin" (every level load).
+    void resetNeedCoin();
+    std::optional<long long> price() const { return cancelCost_; }
+
+    // The infected honey bubble that a cure restores.
+    static void setInfectBubble(Bubble* bubble);
+    static Bubble* infectBubble();
+    // Forgets it (every level load).
+    static void clearInfectBubble();
+    // Gives the stored bubble the honey picture again.
+    static void restoreInfectedBubble();
+    // Loses the level with the stored bubble as the cause.
+    static void notBuy();
+    static void setTotalCoinLable();
+
+    std::function<void()> beforeShowCallback;
+    const platform::Node::Ptr& node() const { return node_; }
+    const platform::Node::Ptr& masklayer() const { return masklayer_; }
 
 private:
-    std::optional<int> price_;
+    static Ptr instance;
+
+    void beforeShow();
+
+    platform::Node::Ptr node_;
+    platform::Node::Ptr masklayer_;
+    platform::Node::Ptr totalCoinLabel_, buttonCoinLabel_;
+    platform::Node::Ptr closeButton_, cancelInfectButton_;
+    std::optional<long long> startPrice_;
+    std::optional<long long> cancelCost_;
+    std::weak_ptr<platform::Node> shoundCancelBubble_;
 };

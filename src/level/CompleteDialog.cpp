@@ -1,14 +1,162 @@
 #include "level/CompleteDialog.h"
 
-#include <iostream>
+#include "engine/ActionOperator.h"
+#include "engine/Button.h"
+#include "engine/EventCenter.h"
+#include "engine/Helper.h"
+#include "engine/ObjectCreator.h"
+#include "engine/StrokeTTFFont.h"
+#include "engine/XLog.h"
+#include "level/DialogSeams.h"
+#include "level/GameDialog.h"
+#include "level/GameScene.h"
+#include "level/TutorialEngine.h"
+
+namespace {
+
+void setText(const platform::Node::Ptr& node, const std::string& text) {
+    if (auto* label = StrokeTTFFont::from(node)) {
+        label->setString(text);
+    }
+}
+
+}  // namespace
+
+CompleteDialog::Ptr CompleteDialog::create() {
+    auto node = ObjectCreator::getObjectByName("CompleteDialog");
+    if (!node) {
+        XLog::info(std::string() +
+                   "CompleteDialog: the layout has no CompleteDialog; no complete dialog");
+        return nullptr;
+    }
+    auto d = std::make_shared<CompleteDialog>();
+    d->node_ = node;
+    d->masklayer_ = ObjectCreator::getObjectByName("MaskLayer");
+    d->levelstar_ = LevelStarBar::create(ObjectCreator::getObjectByName("CompleteLevelStarNode"),
+                                         node, {"LevelStar1", "LevelStar2", "LevelStar3"});
+    d->scorelabel_ = ObjectCreator::getObjectByName("CompleteLevelScoreLabel");
+    d->coinlabel_ = ObjectCreator::getObjectByName("CompleteLevelCoinLabel");
+    d->levelLabel_ = ObjectCreator::getObjectByName("completeShowLevel");
+    if (auto sprite = ObjectCreator::getObjectByName("CompleteLabelSprite")) {
+        d->fireWorkX_ = sprite->getPositionX();
+        d->fireWorkY_ = sprite->getPositionY();
+    }
+    for (const char* file : {"complete.plist"}) {
+        auto p = XParticleSystemQuad::create(file);
+        p->stopSystem();
+        d->fireworks_.push_back(p);
+    }
+    std::weak_ptr<CompleteDialog> self = d;
+    if (auto b = std::dynamic_pointer_cast<Button>(
+            ObjectCreator::getObjectByName("CompleteReplayButton"))) {
+        b->setClickupCallback([self](double, double) {
+            if (auto s = self.lock()) {
+                s->replay();
+            }
+        });
+    }
+    if (auto b = std::dynamic_pointer_cast<Button>(
+            ObjectCreator::getObjectByName("CompleteNextButton"))) {
+        b->setClickupCallback([self](double, double) {
+            if (auto s = self.lock()) {
+                s->next();
+            }
+        });
+    }
+    d->hide();
+    return d;
+}
 
 void CompleteDialog::show(platform::Node* parent, int s, long long sc, long long c, int l) {
-    (void)parent;
+    // 1., 2.
     star = s;
     score = sc;
     coin = c;
     level = l;
-    shown_ = true;
-    std::cout << "CompleteDialog: level " << l << ", " << s << " stars, score " << sc << ", coins "
-              << c << std::endl;
+    setText(levelLabel_, "LEVEL" + std::to_string(l));
+    // 3.
+    hide();
+    if (!parent) {
+        parent = GameDialog::defaultParent("CompleteDialog.show");
+    }
+    if (!parent) {
+        return;
+    }
+    // 4. Attached hidden: "ScaleShow" brings it on screen.
+    const int z = GameDialog::layoutZOrder(node_.get());
+    if (masklayer_) {
+        masklayer_->setVisible(true);
+        GameDialog::attach(*parent, masklayer_, z);
+    }
+    node_->setVisible(false);
+    GameDialog::attach(*parent, node_, z);
+    // 5., 6.
+    setText(scorelabel_, StrokeTTFFont::numberText(static_cast<double>(sc)));
+    setText(coinlabel_, "+" + std::to_string(c));
+    if (levelstar_) {
+        levelstar_->setCompleteStar(s, true);
+    }
+    XLog::info(std::string() + "CompleteDialog: level " + std::to_string(l) + ", " +
+               std::to_string(s) + " stars, score " + std::to_string(sc) + ", coins " +
+               std::to_string(c));
+    // 7.
+    std::weak_ptr<CompleteDialog> self = weak_from_this();
+    ActionOperator::playActionByName(node_, "ScaleShow", 0, [self, l] {
+        auto d = self.lock();
+        if (!d) {
+            return;
+        }
+        if (GameScene::exists()) {
+            auto scene = GameScene::getInstance();
+            EventCenter::postEvent(
+                TutorialEngine::EVENT_DIALOGSHOW, 0,
+                {scene->getLevel(), std::string(kName), platform::Node::Ptr(scene)});
+        }
+        DialogSeams::showRank(d->node_, l);
+        d->showFireworks();
+    });
+}
+
+void CompleteDialog::hide() {
+    DialogSeams::moveOutRank();
+    resetFireworks();
+    GameDialog::detach(node_, false);
+    GameDialog::detach(masklayer_, false);
+}
+
+void CompleteDialog::showFireworks() {
+    for (const auto& p : fireworks_) {
+        p->setPosition(platform::Vec2(fireWorkX_, fireWorkY_));
+        GameDialog::attach(*node_, p, kFireworksZOrder);
+        p->resetSystem();
+    }
+}
+
+void CompleteDialog::resetFireworks() {
+    for (const auto& p : fireworks_) {
+        p->resetSystem();
+        GameDialog::detach(p, true);
+    }
+}
+
+void CompleteDialog::replay() {
+    hide();
+    // The same level again; lives are neither tested nor charged here.
+    if (GameScene::exists()) {
+        GameScene::getInstance()->replay();
+    }
+}
+
+void CompleteDialog::next() {
+    hide();
+    if (!GameScene::exists()) {
+        return;
+    }
+    auto scene = GameScene::getInstance();
+    DialogSeams::playNewLevel(scene->getNextLevel());
+    Helper::enterMapScene();
+    scene->next();
+    EventCenter::postEvent(
+        TutorialEngine::EVENT_CLICKBUTTON, 0,
+        {scene->getLevel(), std::string("CompleteNextButton"), platform::Node::Ptr(scene)});
 }

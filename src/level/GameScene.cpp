@@ -5,6 +5,10 @@
 
 #include "board/BulletColors.h"
 #include "board/BulletPool.h"
+#include "board/InfectBubble.h"
+#include "board/LightningBubble.h"
+#include "board/PoisonousBubble.h"
+#include "board/SkillBublle.h"
 #include "engine/ActionOperator.h"
 #include "engine/DataHelper.h"
 #include "engine/DeviceScreen.h"
@@ -22,7 +26,9 @@
 #include "level/LevelSeams.h"
 #include "level/ToolBar.h"
 #include "level/TutorialEngine.h"
+#include "platform/Director.h"
 #include "platform/Sprite.h"
+#include "platform/SpriteFrameCache.h"
 
 GameScene::Ptr GameScene::instance;
 platform::Scene::Ptr GameScene::SceneInstance;
@@ -82,7 +88,19 @@ void GameScene::build() {
             platform::Size(s.width * container->getScaleX(), s.height * container->getScaleY()));
     }
 
-    // 6. The tool bar is a later step (ToolBar); then the bars.
+    // 6. The tool bar first (its pause button joins the button list), then the bars.
+    {
+        std::weak_ptr<GameScene> weak = std::static_pointer_cast<GameScene>(shared_from_this());
+        platform::Node::Ptr pauseButton;
+        toolbar_ = ToolBar::create(
+            [weak] {
+                if (auto s = weak.lock()) {
+                    s->pause();
+                }
+            },
+            &pauseButton);
+        putToButtonContainer(pauseButton);
+    }
     ScoreRules::StarScores first{0, 0, 0};
     if (auto cfg = LevelConfigUtil::getLevelConfig(1)) {
         first = {cfg->start1, cfg->start2, cfg->start3};
@@ -95,6 +113,8 @@ void GameScene::build() {
     pausedialog_ = PauseDialog::create();
     completedialog_ = CompleteDialog::create();
     overdialog_ = OverDialog::create();
+    buyBulletDialog_ = BuyBulletDialog::create();
+    cancelInfectDialog_ = CancelInfectDialog::create();
 
     // 7.
     if (auto topBar = element("TopBarNode")) {
@@ -149,7 +169,13 @@ void GameScene::build() {
     }
     level_ = 1;
 
-    // 10. The special bubbles' tables belong to the board's specials.
+    // 10. The special bubbles' tables; the countdown labels are copies of the
+    // shot counter, and the infection reports a goal bubble to this scene.
+    PoisonousBubble::initMap();
+    LightningBubble::init();
+    SkillBublle::init();
+    InfectBubble::getInstance().init(shootCountLabel_);
+    InfectBubble::getInstance().setHost(this);
     // 11. Pools: energy trails and the wall-hit figures.
     EnegryParticlePool::create(3);
     std::weak_ptr<GameScene> self = std::static_pointer_cast<GameScene>(shared_from_this());
@@ -218,9 +244,16 @@ platform::Scene::Ptr GameScene::getScene() {
 void GameScene::purge() {
     if (instance) {
         instance->cancelRemoveTrigger();
-        instance->buyBulletDialog_.hide();
-        instance->cancelInfectDialog_.hide();
+        instance->hideOffers();
         EventCenter::unregister(SHOW_OVERDIALOG, "GameScene.showOverDialog");
+        InfectBubble::getInstance().removeAllBubbleClock();
+        InfectBubble::getInstance().setHost(nullptr);
+        // The bars that fly effects over the layer keep it; let them go so
+        // the scene is freed with its last outside owner.
+        instance->stopAllActions();
+        instance->removeAllChildrenWithCleanup(true);
+        instance->skillbar_.reset();
+        instance->wallBonus_.reset();
     }
     UserReport::setCurrentLevelProvider({});
     BubbleMatrix::destroyInstance();
@@ -228,6 +261,15 @@ void GameScene::purge() {
     sceneButtonContainer.clear();
     instance.reset();
     SceneInstance.reset();
+}
+
+void GameScene::hideOffers() {
+    if (buyBulletDialog_) {
+        buyBulletDialog_->hide();
+    }
+    if (cancelInfectDialog_) {
+        cancelInfectDialog_->hide();
+    }
 }
 
 platform::Node::Ptr GameScene::element(const std::string& name) const {
@@ -256,8 +298,9 @@ bool GameScene::loadLevel(int level) {
     stopAllActions();
     // A removal still pending from the level left belongs to no board now.
     cancelRemoveTrigger();
-    buyBulletDialog_.hide();
-    cancelInfectDialog_.hide();
+    hideOffers();
+    // The infected bubble of the level left is no bubble of this one.
+    CancelInfectDialog::clearInfectBubble();
     // 2.
     if (skillbar_) {
         skillbar_->setSkillbarWillFull(false);
@@ -276,8 +319,10 @@ bool GameScene::loadLevel(int level) {
     // 6.
     lookMore_.reset(level);
     auxiliary_->node()->setVisible(false);
-    buyBulletDialog_.resetPrice();
-    cancelInfectDialog_.resetPrice();
+    BuyBulletDialog::resetBuyBulletTime();
+    if (cancelInfectDialog_) {
+        cancelInfectDialog_->resetNeedCoin();
+    }
     // 7.
     scorebar_->resetScore(cfg->start1, cfg->start2, cfg->start3);
     // 8.
@@ -301,7 +346,7 @@ bool GameScene::loadLevel(int level) {
     // 13.
     bubblecount_ = static_cast<int>(bubbles_->getBubblesFromMatrix()->size());
     // 14.
-    ToolBar::initBooster(level);
+    ToolBar::initBooster(level, bannerHeight());
     // 15.
     resetColorList();
     setCharacter(90);
@@ -322,9 +367,15 @@ void GameScene::resetScreen() {
     if (go_) {
         go_->setVisible(false);
     }
-    completedialog_->hide();
-    pausedialog_->hide();
-    overdialog_->hide();
+    if (completedialog_) {
+        completedialog_->hide();
+    }
+    if (pausedialog_) {
+        pausedialog_->hide();
+    }
+    if (overdialog_) {
+        overdialog_->hide();
+    }
     if (LevelSeams::hooks().hideMapDialogs) {
         LevelSeams::hooks().hideMapDialogs();
     }
@@ -385,13 +436,38 @@ void GameScene::updateBackground(int level) {
     }
     if (auto bg = std::dynamic_pointer_cast<platform::Sprite>(element("Background"))) {
         if (config_ && !config_->background.empty()) {
-            if (!bg->setSpriteFrame(config_->background)) {
+            if (!showBackgroundPicture(*bg, config_->background)) {
                 logLine("level " + std::to_string(level) + ": no picture " + config_->background +
                         " for the background; the layout's is kept");
             }
         }
         bg->setColor(Helper::COLOR_LIGHT_GREY);
     }
+}
+
+bool GameScene::showBackgroundPicture(platform::Sprite& bg, const std::string& name) {
+    // The sprite keeps the screen-covering size the layout gave it, whatever
+    // the picture's own size.
+    const platform::Size before = bg.getContentSize();
+    const double shownW = before.width * bg.getScaleX();
+    const double shownH = before.height * bg.getScaleY();
+    if (!platform::SpriteFrameCache::getInstance().hasSpriteFrame(name) ||
+        !bg.setSpriteFrame(name)) {
+        // The backdrops are whole-screen pictures of their own, not atlas frames.
+        auto texture = platform::Director::getInstance().getTextureCache().addImage(name);
+        if (!texture || texture->pixelsWide() <= 0 || texture->pixelsHigh() <= 0) {
+            return false;
+        }
+        bg.setTexture(texture);
+        bg.setFrameOffset(platform::Vec2(0, 0));
+        bg.setTextureRect(platform::Rect(0, 0, texture->pixelsWide(), texture->pixelsHigh()));
+    }
+    const platform::Size now = bg.getContentSize();
+    if (now.width > 0 && now.height > 0 && shownW > 0 && shownH > 0) {
+        bg.setScaleX(shownW / now.width);
+        bg.setScaleY(shownH / now.height);
+    }
+    return true;
 }
 
 void GameScene::setLongLineMode(int level) {
@@ -419,14 +495,18 @@ void GameScene::pause() {
     }
     pauseRecursive();
     state_ = STATE_PAUSE;
-    pausedialog_->show();
+    if (pausedialog_) {
+        pausedialog_->show(this);
+    }
     auxiliary_->node()->setVisible(false);
 }
 
 void GameScene::resume() {
     resumeRecursive();
     state_ = STATE_GAMING;
-    pausedialog_->moveOut();
+    if (pausedialog_) {
+        pausedialog_->moveOut();
+    }
 }
 
 void GameScene::playGo() {
@@ -504,6 +584,7 @@ void GameScene::onUpdate(double) {
     // 2.
     if (complete) {
         bubbles_->removeRemainBubbles();
+        InfectBubble::getInstance().removeAllBubbleClock();
     }
     // 3.
     bubbles_->playBubbleRemoveAnimation(complete);

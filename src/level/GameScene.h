@@ -16,6 +16,7 @@
 
 #include "board/BoardHost.h"
 #include "board/BubbleMatrix.h"
+#include "board/InfectBubble.h"
 #include "engine/LayerExtend.h"
 #include "level/Auxiliary.h"
 #include "level/BulletAlert.h"
@@ -37,8 +38,9 @@
 #include "level/SwitchButton.h"
 #include "level/WallBonus.h"
 #include "platform/Scene.h"
+#include "platform/Sprite.h"
 
-class GameScene : public LayerExtend, public BoardHost, public BulletsHost {
+class GameScene : public LayerExtend, public BoardHost, public BulletsHost, public InfectHost {
 public:
     using Ptr = std::shared_ptr<GameScene>;
 
@@ -86,11 +88,17 @@ public:
     // --- states and fields read by the dialogs and tests ---
     int getLevel() const { return level_; }
     int getState() const { return state_; }
+    // The offers return the level to play once their move-out has ended.
+    void setState(int state) { state_ = state; }
     int getShootCount() const { return shotCount_ ? shotCount_->shootCount() : 0; }
     int getRecordShootCount() const { return recordshootcount_; }
     int getBubbleCountAtLoad() const { return bubblecount_; }
     bool isShootingNow() const { return isShooting_; }
-    bool isHoneyColorInfected() const { return isHoneyColorInfected_; }
+    // --- InfectHost ---
+    bool isHoneyColorInfected() const override { return isHoneyColorInfected_; }
+    // A goal bubble was infected: play stops at the next count of the shots
+    // and the cancel-infection offer opens with that bubble.
+    void honeyInfected(Bubble& honey) override;
     void setHoneyColorInfected(bool on) { isHoneyColorInfected_ = on; }
     bool shouldPlayBubbleRemoveAnimation() const { return shouldPlayBubbleRemoveAnimation_; }
     bool isRemoveTriggerPending() const { return removeTrigger_ != 0; }
@@ -99,12 +107,15 @@ public:
     const platform::Node::Ptr& layoutRoot() const { return scene_; }
     const BubbleMatrix::Ptr& bubbles() const { return bubbles_; }
     const ScoreBar::Ptr& scorebar() const { return scorebar_; }
+    // The layout node "ToolBar"; null without one.
+    const platform::Node::Ptr& toolbar() const { return toolbar_; }
     const SkillBar::Ptr& skillbar() const { return skillbar_; }
     const CompleteDialog::Ptr& completedialog() const { return completedialog_; }
     const OverDialog::Ptr& overdialog() const { return overdialog_; }
     const PauseDialog::Ptr& pausedialog() const { return pausedialog_; }
-    BuyBulletDialog& buyBulletDialog() { return buyBulletDialog_; }
-    CancelInfectDialog& cancelInfectDialog() { return cancelInfectDialog_; }
+    // Each dialog is null when the layout lacks it (logged at creation).
+    const BuyBulletDialog::Ptr& buyBulletDialog() const { return buyBulletDialog_; }
+    const CancelInfectDialog::Ptr& cancelInfectDialog() const { return cancelInfectDialog_; }
     BulletQueue& bulletQueue() { return *queue_; }
     Auxiliary& auxiliary() { return *auxiliary_; }
 
@@ -225,9 +236,13 @@ private:
 
     void build();
     void updateBackground(int level);
+    // Shows `name` (an atlas frame or a picture file) at the sprite's current
+    // displayed size; false when there is no such picture.
+    static bool showBackgroundPicture(platform::Sprite& bg, const std::string& name);
     void setLongLineMode(int level);
     void resetScreen();
     void cancelRemoveTrigger();
+    void hideOffers();
     void raiseLauncher();
     platform::Node::Ptr element(const std::string& name) const;
     // A layout line's height in the scene, or `fallback` without the element.
@@ -258,6 +273,7 @@ private:
     platform::Node::Ptr scene_;
     BubbleMatrix::Ptr bubbles_;
     platform::Node::Ptr header_;
+    platform::Node::Ptr toolbar_;
     Auxiliary::Ptr auxiliary_;
     std::unique_ptr<BulletQueue> queue_;
     std::unique_ptr<Bullets> bullets_;
@@ -275,8 +291,8 @@ private:
     CompleteDialog::Ptr completedialog_;
     OverDialog::Ptr overdialog_;
     PauseDialog::Ptr pausedialog_;
-    BuyBulletDialog buyBulletDialog_;
-    CancelInfectDialog cancelInfectDialog_;
+    BuyBulletDialog::Ptr buyBulletDialog_;
+    CancelInfectDialog::Ptr cancelInfectDialog_;
     platform::Node::Ptr go_, shootCountLabel_, clutchShooter_, xiaoxueren1_, xiaoxueren2_;
     platform::Vec2 clutchHome_;
     double launcherBaseY_[3] = {0, 0, 0};

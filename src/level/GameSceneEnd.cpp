@@ -7,6 +7,7 @@
 
 #include "board/BubbleConfig.h"
 #include "board/BulletColors.h"
+#include "board/InfectBubble.h"
 #include "engine/ActionOperator.h"
 #include "engine/ActionUtil.h"
 #include "engine/DataHelper.h"
@@ -181,7 +182,9 @@ void GameScene::showCompleteDialog() {
     const long long coins = ScoreRules::coinsForScore(score);
     DataHelper::changeCoin(static_cast<int>(coins));
     // 7.
-    completedialog_->show(this, star, score, coins, level_);
+    if (completedialog_) {
+        completedialog_->show(this, star, score, coins, level_);
+    }
     // 8.
     DataHelper::flush();
     // 9.
@@ -229,23 +232,14 @@ int GameScene::getNextLevel() const {
 void GameScene::gameOver(Bubble* infectHoney) {
     // 1.
     state_ = STATE_OVER;
-    std::weak_ptr<GameScene> self = weakOf(*this);
     // 2.
-    if (!shotCount_->hasShots()) {
-        buyBulletDialog_.show(*this, [self] {
-            if (auto s = self.lock()) {
-                s->notBuyBullet(nullptr);
-            }
-        });
+    if (!shotCount_->hasShots() && buyBulletDialog_) {
+        buyBulletDialog_->show(this);
         return;
     }
     // 3. The cancel-infection offer; its decline shows the infected bubble.
-    if (isHoneyColorInfected_) {
-        cancelInfectDialog_.show(*this, [self, infectHoney] {
-            if (auto s = self.lock()) {
-                s->notBuyBullet(infectHoney);
-            }
-        });
+    if (isHoneyColorInfected_ && cancelInfectDialog_) {
+        cancelInfectDialog_->show(this);
         return;
     }
     // 4.
@@ -281,11 +275,14 @@ void GameScene::notBuyBullet(Bubble* infectHoney) {
             s->bubbles_->playBubbleRemoveAnimation(false);
             EventCenter::postEvent(SHOW_OVERDIALOG, kOverDialogDelay);
         })));
-    // 7. The infection counters go with the infecting bubbles' module.
+    // 7.
+    InfectBubble::getInstance().removeAllBubbleClock();
 }
 
 void GameScene::showOverDialog() {
     Helper::pauseBackgroundMusic();
-    overdialog_->show(this, level_);
+    if (overdialog_) {
+        overdialog_->show(level_);
+    }
     playAD();
 }

@@ -2,10 +2,14 @@
 
 #include <iostream>
 
+#include "board/DifferentSizeBubble.h"
+#include "board/GiftBubble.h"
+#include "board/InfectBubble.h"
 #include "engine/ActionOperator.h"
 #include "engine/HelperSound.h"
 #include "engine/ObjectCreator.h"
 #include "engine/Resource.h"
+#include "level/CancelInfectDialog.h"
 #include "level/GameScene.h"
 #include "level/GameUtil.h"
 
@@ -58,8 +62,17 @@ platform::Node::Ptr GameScene::layoutElement(const std::string& name) {
 
 void GameScene::shootComplete() {
     isShooting_ = false;
-    // The infection countdown, the colour-cycling multi-cell bubbles and the
-    // gift bubbles act here once their modules stand.
+    if (!bubbles_) {
+        return;
+    }
+    InfectBubble::getInstance().decreaseBubbleNum(*bubbles_);
+    DifferentSizeBubble::changeBubbleColor(*bubbles_);
+    GiftBubble::showNewBubble(*bubbles_);
+}
+
+void GameScene::honeyInfected(Bubble& honey) {
+    isHoneyColorInfected_ = true;
+    CancelInfectDialog::setInfectBubble(&honey);
 }
 
 void GameScene::reflection(Bubble& bullet) {

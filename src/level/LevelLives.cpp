@@ -11,7 +11,19 @@ std::function<void(int)>& handler() {
     static std::function<void(int)> h;
     return h;
 }
+std::function<int()>& countSource() {
+    static std::function<int()> s;
+    return s;
+}
 }  // namespace
+
+void setLifeCountSource(std::function<int()> source) {
+    countSource() = std::move(source);
+}
+
+int getLifeCount() {
+    return countSource() ? countSource()() : DataHelper::getLifeCount();
+}
 
 void setChangeLifeHandler(std::function<void(int delta)> h) {
     handler() = std::move(h);

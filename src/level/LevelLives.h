@@ -10,5 +10,9 @@ namespace LevelLives {
 
 void setChangeLifeHandler(std::function<void(int delta)> handler);
 void changeLife(int delta);
+// The lives the counter holds (getLifeCount of the map's life bar); until
+// the map installs its counter, the count in the saved data.
+void setLifeCountSource(std::function<int()> source);
+int getLifeCount();
 
 }  // namespace LevelLives

@@ -1,10 +1,227 @@
 #include "level/OverDialog.h"
 
-#include <iostream>
+#include "engine/ActionOperator.h"
+#include "engine/Button.h"
+#include "engine/DataHelper.h"
+#include "engine/Helper.h"
+#include "engine/HelperSound.h"
+#include "engine/ObjectCreator.h"
+#include "engine/Resource.h"
+#include "engine/ShieldLayer.h"
+#include "engine/StrokeTTFFont.h"
+#include "engine/XLog.h"
+#include "level/BuyBoosterDialog.h"
+#include "level/ChartboosterUtil.h"
+#include "level/DialogSeams.h"
+#include "level/GameDialog.h"
+#include "level/GameScene.h"
+#include "level/LevelLives.h"
 
-void OverDialog::show(platform::Node* parent, int l) {
-    (void)parent;
+namespace {
+
+void setText(const platform::Node::Ptr& node, const std::string& text) {
+    if (auto* label = StrokeTTFFont::from(node)) {
+        label->setString(text);
+    }
+}
+
+void setVisible(const platform::Node::Ptr& node, bool on) {
+    if (node) {
+        node->setVisible(on);
+    }
+}
+
+}  // namespace
+
+OverDialog::Ptr OverDialog::create() {
+    auto node = ObjectCreator::getObjectByName("OverDialog");
+    if (!node) {
+        XLog::info(std::string() + "OverDialog: the layout has no OverDialog; no failed dialog");
+        return nullptr;
+    }
+    auto d = std::make_shared<OverDialog>();
+    d->node_ = node;
+    d->masklayer_ = ObjectCreator::getObjectByName("MaskLayer");
+    d->levelLabel_ = ObjectCreator::getObjectByName("FailLevelLabel");
+    d->snowfailedNode_ = ObjectCreator::getObjectByName("FailedReasonNde_small");
+    d->snowfailedReasonLabel_ = ObjectCreator::getObjectByName("FailedReasonLabel");
+    d->animalfailedNode_ = ObjectCreator::getObjectByName("FailedReasonNde_big");
+    d->animalfailedReasonLabel_ = ObjectCreator::getObjectByName("FailedReasonLabel_Big");
+    d->infectFailedIcon_ = ObjectCreator::getObjectByName("InfectFailedIcon");
+    std::weak_ptr<OverDialog> self = d;
+    if (auto b = std::dynamic_pointer_cast<Button>(
+            ObjectCreator::getObjectByName("OverDialogReplayButton"))) {
+        b->setClickupCallback([self](double, double) {
+            if (auto s = self.lock()) {
+                s->replay();
+            }
+        });
+    }
+    if (auto b = std::dynamic_pointer_cast<Button>(
+            ObjectCreator::getObjectByName("OverDialogMapButton"))) {
+        b->setTouchPriority(MAP_BUTTON_ZORDER);
+        b->setClickupCallback([self](double, double) {
+            if (auto s = self.lock()) {
+                s->toMap();
+            }
+        });
+    }
+    d->hide();
+    return d;
+}
+
+void OverDialog::show(int l) {
+    // 1., 2.
+    setVisible(infectFailedIcon_, false);
     level = l;
-    shown_ = true;
-    std::cout << "OverDialog: level " << l << " failed" << std::endl;
+    hide();
+    // 3., 4.
+    initAllChartbooster();
+    setSceneBarsVisible(false);
+    // 5.
+    if (masklayer_) {
+        masklayer_->setVisible(true);
+    }
+    node_->setVisible(true);
+    setFailedReason();
+    // 6.
+    platform::Node* parent = GameDialog::defaultParent("OverDialog.show");
+    if (!parent) {
+        return;
+    }
+    const int z = GameDialog::layoutZOrder(node_.get());
+    GameDialog::attach(*parent, masklayer_, z);
+    GameDialog::attach(*parent, node_, z);
+    // 7.
+    setText(levelLabel_, "Level " + std::to_string(l));
+    XLog::info(std::string() + "OverDialog: level " + std::to_string(l) + " failed");
+    // 8.
+    std::weak_ptr<OverDialog> self = weak_from_this();
+    ActionOperator::playActionByName(node_, "MoveIn", 0, [self, l] {
+        if (auto d = self.lock()) {
+            DialogSeams::showRank(d->node_, l);
+        }
+    });
+    // 9.
+    Helper::playEffect(Resource::SOUND_LOSE);
+}
+
+void OverDialog::moveOut(std::function<void()> callback) {
+    ActionOperator::playActionByName(node_, "MoveOut", 0, std::move(callback));
+}
+
+void OverDialog::hide() {
+    DialogSeams::moveOutRank();
+    setSceneBarsVisible(true);
+    GameDialog::detach(node_, false);
+    GameDialog::detach(masklayer_, false);
+}
+
+void OverDialog::setSceneBarsVisible(bool on) {
+    setVisible(ObjectCreator::getObjectByName("ScoreBar"), on);
+    if (GameScene::exists()) {
+        setVisible(GameScene::getInstance()->toolbar(), on);
+    }
+}
+
+void OverDialog::initAllChartbooster() {
+    auto parent = ObjectCreator::getObjectByName("BoosterNode");
+    for (const auto& entry : ChartboosterUtil::getBoosterInDialog()) {
+        initOneChartbooster(entry.name, entry.overdialogholder, parent);
+    }
+}
+
+void OverDialog::initOneChartbooster(const std::string& boostername, const std::string& holdername,
+                                     const platform::Node::Ptr& parent) {
+    // 1.
+    auto it = booster_.find(boostername);
+    if (it == booster_.end()) {
+        if (!parent) {
+            return;
+        }
+        platform::Vec2 at(0, 0);
+        if (auto holder = ObjectCreator::getObjectByName(holdername)) {
+            at = holder->getPosition();
+        }
+        it = booster_.emplace(boostername, Booster::create(boostername, *parent, at)).first;
+    }
+    Booster& b = *it->second;
+    // 2.
+    b.initContent(boostername);
+    // 3.
+    const int sceneLevel = GameScene::exists() ? GameScene::getInstance()->getLevel() : level;
+    const bool enabled = DataHelper::isChartboosterEnabled(boostername, sceneLevel);
+    b.setEnable(enabled);
+    // 4.
+    if (enabled) {
+        b.setSelect(DataHelper::isChartboosterSelected(boostername) &&
+                    DataHelper::getChartboosterCount(boostername) > 0);
+    } else {
+        b.hideSelecter();
+    }
+}
+
+void OverDialog::setFailedReason() {
+    if (!GameScene::exists() || !GameScene::getInstance()->bubbles()) {
+        setVisible(snowfailedNode_, false);
+        setVisible(animalfailedNode_, false);
+        return;
+    }
+    auto scene = GameScene::getInstance();
+    const BubbleMatrix& board = *scene->bubbles();
+    if (board.HoneyCount > 0) {
+        setVisible(snowfailedNode_, true);
+        if (scene->isHoneyColorInfected() && scene->getShootCount() > 0) {
+            setVisible(infectFailedIcon_, true);
+            setText(snowfailedReasonLabel_, "Infected!");
+        } else {
+            setText(snowfailedReasonLabel_,
+                    std::to_string(board.HoneyCount - board.CurrentHoneyCount) + " / " +
+                        std::to_string(board.HoneyCount));
+        }
+    } else {
+        setVisible(snowfailedNode_, false);
+    }
+    if (board.bigHoneyCount > 0) {
+        setVisible(animalfailedNode_, true);
+        setText(animalfailedReasonLabel_,
+                std::to_string(board.bigHoneyCount - board.CurrentBigHoneyCount) + " / " +
+                    std::to_string(board.bigHoneyCount));
+    } else {
+        setVisible(animalfailedNode_, false);
+    }
+}
+
+void OverDialog::replay() {
+    if (!GameScene::exists()) {
+        return;
+    }
+    auto scene = GameScene::getInstance();
+    if (LevelLives::getLifeCount() <= 0) {
+        // The level stays lost and this dialog stays under the no-lives dialog.
+        auto movedIn = [] {
+            if (BuyBoosterDialog::isShow()) {
+                DialogSeams::hideNoLifeDialog();
+                ShieldLayer::removeShieldLayer();
+            }
+        };
+        if (DialogSeams::showNoLifeDialog(*scene, movedIn, {})) {
+            ShieldLayer::init();
+            ShieldLayer::addShieldLayer(*scene);
+        }
+        return;
+    }
+    // No life is charged: losing the level took one already.
+    std::weak_ptr<OverDialog> self = weak_from_this();
+    moveOut([self] {
+        if (auto d = self.lock()) {
+            d->hide();
+        }
+    });
+    scene->replay();
+}
+
+void OverDialog::toMap() {
+    hide();
+    Helper::enterMapScene();
 }

@@ -1,19 +1,43 @@
 #pragma once
-// The pause dialog of the level scene, in its least form: shown or not. Its
-// layout and its resume, replay and map buttons come with it later.
+// The dialog of a paused level: resume (two buttons), replay, back to the
+// map, and the music and sound switches. Made once from the level scene's
+// layout ("PauseDialog") and reused; shown by the level scene's pause.
 
+#include <functional>
 #include <memory>
 
-class PauseDialog {
+#include "platform/Node.h"
+
+class PauseDialog : public std::enable_shared_from_this<PauseDialog> {
 public:
     using Ptr = std::shared_ptr<PauseDialog>;
-    static Ptr create() { return std::make_shared<PauseDialog>(); }
 
-    void show() { shown_ = true; }
-    void moveOut() { shown_ = false; }
-    void hide() { shown_ = false; }
-    bool isShow() const { return shown_; }
+    // Null (logged) when the layout has no "PauseDialog".
+    static Ptr create();
+
+    // `parent` defaults to the level scene.
+    void show(platform::Node* parent = nullptr);
+    void moveOut(std::function<void()> callback = {});
+    void hide();
+    bool isShow() const { return node_ && node_->getParent() != nullptr; }
+
+    void initMusicButton();
+    void initSoundButton();
+    // Shows the switches' state and applies the music switch.
+    void refreshMusicButtons();
+    void refreshSoundButtons();
+
+    // The buttons' actions.
+    void resume();
+    void exit();
+    void replay();
+    void toMap();
+
+    const platform::Node::Ptr& node() const { return node_; }
 
 private:
-    bool shown_ = false;
+    platform::Node::Ptr node_;
+    platform::Node::Ptr masklayer_;
+    platform::Node::Ptr resume_;
+    platform::Node::Ptr musicOpen_, musicClose_, soundOpen_, soundClose_;
 };

@@ -120,9 +120,15 @@ TEST_F(LevelRun, RunningOutOfShotsLosesALifeAndSavesNoResult) {
     std::ifstream(root / "data" / "levelconfig.json") >> config;
     config[0]["bc"] = 1;
     std::ofstream(root / "data" / "levelconfig.json", std::ios::trunc) << config.dump();
-    // One shot into the middle of the board: it does not reach the goal.
+    // One shot into the middle of the board: it does not reach the goal. The
+    // extra-shots offer then waits for the player, who closes it.
     writeReplay({{300, 240}});
-    ASSERT_EQ(runLevel(480, "--data-root " + root.string()), 0);
+    nlohmann::json replay;
+    std::ifstream(dir / "replay.json") >> replay;
+    replay.push_back({{"t", 5.5}, {"phase", "began"}, {"x", 445}, {"y", 315}});
+    replay.push_back({{"t", 5.55}, {"phase", "ended"}, {"x", 445}, {"y", 315}});
+    std::ofstream(dir / "replay.json", std::ios::trunc) << replay.dump();
+    ASSERT_EQ(runLevel(600, "--data-root " + root.string()), 0);
     EXPECT_EQ(record(), "");
     std::ifstream out(dir / "out.txt");
     std::stringstream log;

@@ -420,10 +420,11 @@ class MissingEffectTest : public BoardFixture {};
 
 TEST_F(MissingEffectTest, AMissingAnimationIsSkippedAndTheBubblesStillGo) {
     const std::string bomb = *BubbleConfig::getInstance().getBombBubble();
-    load({"1 2 3 4 5", ". . . . .", ""});
+    // Two blasts far enough apart not to reach each other's cells.
+    load({"1 2 3 4 5 1 2 3 4 5", ". . . . . . . . . .", ""});
     testing::internal::CaptureStdout();
     for (int shot = 0; shot < 2; ++shot) {
-        auto bullet = bulletToward(bomb, {1 + 2 * shot, 1}, {1 + 2 * shot, 2});
+        auto bullet = bulletToward(bomb, {1 + 6 * shot, 1}, {1 + 6 * shot, 2});
         layer->addChild(bullet);
         EXPECT_EQ(board->isCollision(*bullet), GameConst::NEED_REMOVE_BUBBLE) << shot;
         bullet->removeFromParentAndCleanup(false);
@@ -433,12 +434,14 @@ TEST_F(MissingEffectTest, AMissingAnimationIsSkippedAndTheBubblesStillGo) {
     ASSERT_NE(first, std::string::npos) << log;
     EXPECT_EQ(log.find("no animation \"10006\"", first + 1), std::string::npos) << log;
     EXPECT_EQ(board->skippedEffectAnimations(), 0u);
-    EXPECT_EQ(flagged(), (std::vector<CellIndex>{{1, 1}, {3, 1}}));
+    EXPECT_EQ(flagged(),
+              (std::vector<CellIndex>{
+                  {0, 2}, {1, 1}, {1, 2}, {2, 2}, {3, 2}, {6, 2}, {7, 1}, {7, 2}, {8, 2}, {9, 2}}));
     // The pops have no effect to show; they still score and go back.
     host.score = 0;
     board->playBubbleRemoveAnimation(false);
     runFor(1);
-    EXPECT_EQ(host.score, 20);
+    EXPECT_EQ(host.score, 100);
     EXPECT_TRUE(board->getNeedRemovedBubble().empty());
     for (const auto& child : scene->getChildren()) {
         EXPECT_EQ(dynamic_cast<AnimationEffect*>(child.get()), nullptr);

@@ -42,7 +42,8 @@ TEST_F(PoolTest, BusyEffectAnimationsAreSkippedAndTheBubblesStillGo) {
     std::string log = testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("no free animation \"10006\""), std::string::npos) << log;
     EXPECT_EQ(board->skippedEffectAnimations(), 1u);
-    EXPECT_EQ(flagged(), (std::vector<CellIndex>{{1, 0}}));
+    // The blast of radius two takes the lander and the three cells above it.
+    EXPECT_EQ(flagged(), (std::vector<CellIndex>{{0, 1}, {1, 0}, {1, 1}, {2, 1}}));
     EXPECT_EQ(board->combo, 1);
     // Once they have played (ten frames at 24 a second), the animations are
     // free again.

@@ -92,7 +92,7 @@ TEST_F(GameSetupTest, ReadsFromTheDataRootNotTheSearchPaths) {
 TEST_F(GameSetupTest, ShippedFileHoldsEverySetting) {
     platform::FileUtils::getInstance().setDataRoot(HEXPOP_DATA_ROOT);
     GameSetup::resetForTesting();
-    EXPECT_EQ(GameSetup::getLevelCount(), 20);
+    EXPECT_EQ(GameSetup::getLevelCount(), 22);
     EXPECT_EQ(GameSetup::getWorldSubMapCount(), 8);
     EXPECT_EQ(GameSetup::getMapAnimationCount(), 20);
     EXPECT_EQ(GameSetup::getShortModeAuxCount(), 12);

@@ -261,6 +261,20 @@ TEST_P(AimLineNodeTest, DotsAreAtLeast35PointsAndTinted) {
     ASSERT_GT(p->getContentSize().width, 0) << "auxiliary.png not found";
     EXPECT_NEAR(p->getContentSize().width * p->getScaleX(), std::max(35.0, 40 * s), 1e-9);
     EXPECT_NEAR(p->getContentSize().height * p->getScaleY(), std::max(35.0, 40 * s), 1e-9);
+
+    // The pulse: neighbours in opposite phase, one kept action a dot, restartable.
+    layer->addChild(line->node());
+    const double base = p->getScaleX();
+    line->runAction();
+    line->runAction();
+    EXPECT_DOUBLE_EQ(line->points()[0]->getScaleX(), base);
+    EXPECT_DOUBLE_EQ(line->points()[1]->getScaleX(), base / 2);
+    for (const auto& dot : line->points()) {
+        EXPECT_EQ(dot->getNumberOfRunningActions(), 1u);
+    }
+    runFor(0.5);
+    EXPECT_NEAR(line->points()[0]->getScaleX(), base / 2, 1e-9);
+    EXPECT_NEAR(line->points()[1]->getScaleX(), base, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, AimLineNodeTest, ::testing::Values(1.0, 0.5),

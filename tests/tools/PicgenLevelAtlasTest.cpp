@@ -44,7 +44,8 @@ TEST(PicgenLevelAtlas, HoldsTheLevelPicturesAndSharesNoNameWithOtherAtlases) {
         {"UI_new2.plist",
          {"level_star_slot_empty.png", "level_star_slot_full.png", "level_line_star.png",
           "level_shots_badge.png", "level_btn_pause.png", "level_btn_pause_pressed.png",
-          "level_btn_swap.png", "level_btn_swap_pressed.png"}},
+          "level_btn_swap.png", "level_btn_swap_pressed.png", "level_btn_skill.png",
+          "level_btn_skill_pressed.png"}},
     };
     std::map<std::string, std::string> owner;
     for (const char* atlas :

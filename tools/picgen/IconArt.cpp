@@ -253,6 +253,10 @@ void drawIconButton(cairo_t* cr, double size, const Rgb& color, ButtonMark mark,
         case ButtonMark::Swap:
             swapArrows(cr, cx, cy, s, edge, line);
             break;
+        case ButtonMark::Bolt:
+            shapes::bolt(cr, cx, cy, s * 1.15);
+            markFill(cr, edge, line);
+            break;
     }
 }
 

@@ -14,7 +14,7 @@ void drawLock(cairo_t* cr, double size);
 void drawArrow(cairo_t* cr, double size, const Rgb& color);
 
 // Marks placed on a round button face (see drawRoundButton).
-enum class ButtonMark { Close, Pause, MusicOn, MusicOff, SoundOn, SoundOff, Swap };
+enum class ButtonMark { Close, Pause, MusicOn, MusicOff, SoundOn, SoundOff, Swap, Bolt };
 
 // A complete round button: face in `color` plus the white mark.
 void drawIconButton(cairo_t* cr, double size, const Rgb& color, ButtonMark mark, bool pressed);

@@ -1,5 +1,6 @@
 #include "ArtTables.h"
 
+#include "BackdropArt.h"
 #include "IconArt.h"
 #include "LevelArt.h"
 #include "UiArt.h"
@@ -132,6 +133,8 @@ AtlasDef uiNew2Atlas() {
         iconButton("level_btn_pause_pressed.png", palette::kOrange, art::ButtonMark::Pause, true),
         iconButton("level_btn_swap.png", palette::kGreen, art::ButtonMark::Swap),
         iconButton("level_btn_swap_pressed.png", palette::kGreen, art::ButtonMark::Swap, true),
+        iconButton("level_btn_skill.png", Rgb::hex(0x9b5cf0), art::ButtonMark::Bolt),
+        iconButton("level_btn_skill_pressed.png", Rgb::hex(0x9b5cf0), art::ButtonMark::Bolt, true),
     };
     return def;
 }
@@ -140,6 +143,11 @@ std::vector<FrameDef> standalonePictures() {
     return {
         {"white.png", 16, 16, [](cairo_t* cr, int w, int h) { art::drawWhite(cr, w, h); }},
         dot("auxiliary.png", 48, 0.45),
+        // The level backdrops that "levelconfig.json" names, full design size.
+        {"background1.png", 1080, 1920,
+         [](cairo_t* cr, int w, int h) { art::drawBackdrop(cr, w, h, art::meadowBackdrop()); }},
+        {"background2.png", 1080, 1920,
+         [](cairo_t* cr, int w, int h) { art::drawBackdrop(cr, w, h, art::duskBackdrop()); }},
     };
 }
 

@@ -1,0 +1,74 @@
+#include "board/LightningBubble.h"
+
+#include <algorithm>
+
+#include "board/BubbleMatrix.h"
+#include "board/ClearerMarking.h"
+
+namespace LightningBubble {
+
+bool removeRow(Bubble& centerBubble, const std::vector<Bubble*>& roundBubbles, BubbleMatrix& matrix,
+               platform::Vec2, Bubble&) {
+    bool any = false;
+    for (Bubble* b : roundBubbles) {
+        if (b->kind() != BubbleKind::Lightning) {
+            continue;
+        }
+        any = true;
+        matrix.setDirty();
+        removeRowDownBubbles(getRowContainer(*b, matrix), matrix);
+        matrix.playLightAnimation(*b);
+    }
+    if (any) {
+        centerBubble.removed = true;
+        centerBubble.hang = false;
+        matrix.setDirty();
+        matrix.removeHangAirBubbles();
+    }
+    return any;
+}
+
+void lightBulletRemoveRow(Bubble& centerBubble, BubbleMatrix& matrix, platform::Vec2 point) {
+    removeRowDownBubbles(getRowContainer(point, matrix), matrix);
+    centerBubble.removed = true;
+    centerBubble.hang = false;
+    matrix.setDirty();
+    matrix.removeHangAirBubbles();
+}
+
+std::vector<Bubble*> getRowContainer(const Bubble& curBubble, BubbleMatrix& matrix) {
+    return getRowContainer(platform::Vec2(curBubble.oriX, curBubble.oriY), matrix);
+}
+
+std::vector<Bubble*> getRowContainer(platform::Vec2 cell, BubbleMatrix& matrix) {
+    const BoardGeometry& g = matrix.geometry();
+    const double w = g.cellWidth();
+    BubbleMatrix::SetPtr set = matrix.getBubblesFromMatrix();
+    std::vector<Bubble*> out;
+    // The grid's ends are the side bounds of a cell, so the half-shifted cell
+    // at the left edge of an even row is part of its row.
+    for (platform::Vec2 p(cell.x - w, cell.y); g.isInScreen(p); p.x -= w) {
+        if (Bubble* b = BubbleMatrix::getBubbleByPosition(*set, p)) {
+            out.push_back(b);
+        }
+    }
+    for (platform::Vec2 p = cell; g.isInScreen(p); p.x += w) {
+        if (Bubble* b = BubbleMatrix::getBubbleByPosition(*set, p)) {
+            out.push_back(b);
+        }
+    }
+    return out;
+}
+
+void removeRowDownBubbles(const std::vector<Bubble*>& removeContainer, BubbleMatrix& matrix) {
+    ClearerMarking::markReached(removeContainer, matrix);
+}
+
+bool isHasBubble(const std::vector<Bubble*>& removeContainer, const Bubble* tempB) {
+    return std::find(removeContainer.begin(), removeContainer.end(), tempB) !=
+           removeContainer.end();
+}
+
+void init() {}
+
+}  // namespace LightningBubble

@@ -1,0 +1,211 @@
+#pragma once
+// The whole game brought up in this process on a headless 540 x 960 window
+// (start-up as the binary does it, with --level, --replay and --offline),
+// so the level dialogs can be driven by touches at their buttons, read back
+// and photographed.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "DesktopOptions.h"
+#include "Startup.h"
+#include "engine/DataHelper.h"
+#include "engine/GameSetup.h"
+#include "engine/ObjectCreator.h"
+#include "engine/ShieldLayer.h"
+#include "engine/StrokeTTFFont.h"
+#include "engine/UserDefault.h"
+#include "engine/UserReport.h"
+#include "level/DialogSeams.h"
+#include "level/GameScene.h"
+#include "level/LevelConfigUtil.h"
+#include "level/LevelStarBar.h"
+#include "platform/Director.h"
+#include "platform/FileUtils.h"
+#include "progression/LoadingScene.h"
+#include "progression/MapScene.h"
+#include "progression/StartScene.h"
+#include "support/GoldenImage.h"
+
+namespace dialogrun {
+
+namespace fs = std::filesystem;
+
+struct Shot {
+    double x, y;  // window points, y down, on the 540 x 960 window
+};
+
+class DialogRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("hexpop-dialogrun-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "w");
+    }
+
+    void TearDown() override {
+        DialogSeams::setHooks({});
+        GameScene::purge();
+        MapScene::purge();
+        LoadingScene::purge();
+        StartScene::purge();
+        ShieldLayer::purge();
+        LevelStarBar::resetTemplate();
+        platform::Director::purge();
+        platform::FileUtils::getInstance().resetSearchPaths();
+        GameSetup::resetForTesting();
+        UserDefault::resetForTesting();
+        UserReport::resetForTesting();
+        if (!HasFailure()) {
+            fs::remove_all(dir);
+        }
+    }
+
+    // A data root that is the built one with level 1 given `shots` shots.
+    fs::path rootWithShots(int shots) {
+        const fs::path root = dir / "res";
+        fs::create_directories(root / "data");
+        for (const auto& e : fs::directory_iterator(HEXPOP_DATA_ROOT)) {
+            if (e.path().filename() != "data") {
+                fs::create_directory_symlink(e.path(), root / e.path().filename());
+            }
+        }
+        for (const auto& e : fs::directory_iterator(fs::path(HEXPOP_DATA_ROOT) / "data")) {
+            if (e.path().filename() != "levelconfig.json") {
+                fs::create_symlink(e.path(), root / "data" / e.path().filename());
+            }
+        }
+        nlohmann::json config;
+        std::ifstream(fs::path(HEXPOP_DATA_ROOT) / "data" / "levelconfig.json") >> config;
+        config[0]["bc"] = shots;
+        std::ofstream(root / "data" / "levelconfig.json") << config.dump();
+        return root;
+    }
+
+    // Starts the game in level 1 with one touch per shot, 2 s apart from 3 s on.
+    void start(const std::vector<Shot>& shots, const fs::path& root = HEXPOP_DATA_ROOT) {
+        nlohmann::json list = nlohmann::json::array();
+        double t = 3.0;
+        for (const Shot& s : shots) {
+            list.push_back({{"t", t}, {"phase", "began"}, {"x", s.x}, {"y", s.y}});
+            list.push_back({{"t", t + 0.05}, {"phase", "ended"}, {"x", s.x}, {"y", s.y}});
+            t += 2.0;
+        }
+        std::ofstream(dir / "replay.json") << list.dump();
+        DesktopOptions o;
+        o.headless = true;
+        o.fixedStep = true;
+        o.seed = 7;
+        o.dataRoot = root.string();
+        o.writableDir = (dir / "w").string();
+        o.online = false;
+        o.level = 1;
+        o.replay = (dir / "replay.json").string();
+        GameSetup::resetForTesting();
+        UserDefault::resetForTesting(o.writableDir + "/");
+        UserReport::resetForTesting();
+        // Read each run's level settings afresh.
+        LevelConfigUtil::reset();
+        ASSERT_TRUE(Startup::start(o));
+    }
+
+    static void seconds(double s) {
+        const int n = static_cast<int>(s * 60 + 0.5);
+        for (int i = 0; i < n; ++i) {
+            platform::Director::getInstance().runFrame(1.0 / 60);
+        }
+    }
+
+    // Frames until `done` holds, at most `limit` seconds; false on time-out.
+    static bool runUntil(const std::function<bool()>& done, double limit) {
+        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+            if (done()) {
+                return true;
+            }
+            platform::Director::getInstance().runFrame(1.0 / 60);
+        }
+        return done();
+    }
+
+    static GameScene& scene() { return *GameScene::getInstance(); }
+
+    static bool onScreen(const platform::Node::Ptr& node) {
+        if (!node) {
+            return false;
+        }
+        for (const platform::Node* n = node.get(); n; n = n->getParent()) {
+            if (!n->isVisible()) {
+                return false;
+            }
+        }
+        return node->isRunning();
+    }
+
+    // A tap on the middle of the named button, as the mouse gives it.
+    static void tap(const std::string& name) {
+        auto node = ObjectCreator::getObjectByName(name);
+        ASSERT_NE(node, nullptr) << name;
+        ASSERT_TRUE(onScreen(node)) << name << " is not on screen";
+        const platform::Vec2 p = node->getParent()->convertToWorldSpace(node->getPosition());
+        auto& touches = platform::Director::getInstance().getTouchDispatcher();
+        touches.dispatch(platform::TouchPhase::Began, p);
+        seconds(1.0 / 60);
+        touches.dispatch(platform::TouchPhase::Ended, p);
+        seconds(1.0 / 60);
+    }
+
+    // Frames until the named node is on screen, then until its dialog has
+    // grown or slid into place; false on time-out.
+    static bool waitFor(const std::string& name, double limit = 10) {
+        if (!runUntil([&] { return onScreen(ObjectCreator::getObjectByName(name)); }, limit)) {
+            return false;
+        }
+        seconds(0.7);
+        return true;
+    }
+
+    static std::string text(const std::string& name) {
+        auto* label = StrokeTTFFont::from(ObjectCreator::getObjectByName(name));
+        return label ? label->getString() : "(no label " + name + ")";
+    }
+
+    // The reports of one event cached while offline, in order.
+    static std::vector<nlohmann::json> reports(const std::string& event) {
+        std::vector<nlohmann::json> out;
+        for (const auto& r : DataHelper::getCachedLog()) {
+            if (r.is_object() && r.value("event", "") == event) {
+                out.push_back(r);
+            }
+        }
+        return out;
+    }
+
+    // The last frame against tests/level/golden/<name>.png.
+    ::testing::AssertionResult matchesGolden(const std::string& name) {
+        seconds(1.0 / 60);
+        const std::string shot = (dir / (name + ".png")).string();
+        if (!platform::Director::getInstance().getRenderer().saveScreenshot(shot)) {
+            return ::testing::AssertionFailure() << "no screenshot " << shot;
+        }
+        return golden::matchesGolden(
+            shot, std::string(HEXPOP_SOURCE_DIR) + "/tests/level/golden/" + name + ".png");
+    }
+
+    fs::path dir;
+};
+
+// One shot into the middle of level 1's board: it does not reach the goal.
+inline const std::vector<Shot> kMissingShot = {{300, 240}};
+// Two shots that win level 1.
+inline const std::vector<Shot> kWinningShots = {{40, 290}, {300, 240}};
+
+}  // namespace dialogrun

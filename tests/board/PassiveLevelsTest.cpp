@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "SpecialsFixture.h"
+#include "board/LevelFile.h"
+#include "board/LevelSource.h"
+
+namespace boardtest {
+namespace {
+
+class PassiveLevelsTest : public SpecialsFixture {
+protected:
+    // The level as the game loads it from the converted source.
+    std::optional<Level> levelFromSource(int n) {
+        std::ifstream in(std::string(HEXPOP_SOURCE_DIR) + "/levels/level_" + std::to_string(n) +
+                         ".txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        const BubbleConfig& config = BubbleConfig::getInstance();
+        LevelSourceResult parsed = LevelSource::parse(text.str(), config);
+        if (!parsed.level) {
+            ADD_FAILURE() << "level " << n << ": " << parsed.error;
+            return std::nullopt;
+        }
+        std::vector<std::uint8_t> bytes = LevelFile::encode(*parsed.level);
+        return LevelFile::decode(std::string(bytes.begin(), bytes.end()), config, "level");
+    }
+};
+
+TEST_F(PassiveLevelsTest, EachSpecialIsIntroducedByALevelOfItsOwn) {
+    // The level that first shows each kind, in teaching order.
+    const std::map<BubbleKind, int> firstLevel = {
+        {BubbleKind::Poison, 17},    {BubbleKind::Cure, 17},    {BubbleKind::Transparent, 18},
+        {BubbleKind::Null, 18},      {BubbleKind::Support, 19}, {BubbleKind::PoisonTransparent, 19},
+        {BubbleKind::SameColor, 20}, {BubbleKind::Gift, 21},    {BubbleKind::Infect, 22},
+    };
+    std::map<BubbleKind, int> seen;
+    for (int n = 17; n <= 22; ++n) {
+        std::optional<Level> level = levelFromSource(n);
+        ASSERT_TRUE(level) << n;
+        EXPECT_EQ(level->skippedEntries, 0u) << n;
+        EXPECT_GT(level->honeycount, 0) << n;
+        for (const LevelBubble& b : level->bubbles) {
+            seen.emplace(BubbleKinds::classify(b.color), n);
+        }
+    }
+    for (const auto& [kind, n] : firstLevel) {
+        ASSERT_TRUE(seen.contains(kind)) << static_cast<int>(kind);
+        EXPECT_EQ(seen[kind], n) << static_cast<int>(kind);
+    }
+}
+
+TEST_F(PassiveLevelsTest, TheInfectingLevelHangsItsCountdownsOverHoney) {
+    std::optional<Level> level = levelFromSource(22);
+    ASSERT_TRUE(level);
+    board->loadLevelData(*level);
+    const std::vector<Bubble*> counting = infect().bubbleContainer();
+    ASSERT_EQ(counting.size(), 3u);
+    auto set = board->getBubblesFromMatrix(true);
+    const double w = board->geometry().cellWidth(), h = board->geometry().cellHeight();
+    for (Bubble* b : counting) {
+        EXPECT_EQ(clockText(b), "5");
+        bool honeyBelow = false;
+        for (platform::Vec2 o : {platform::Vec2(-w / 2, -h), platform::Vec2(w / 2, -h)}) {
+            Bubble* n =
+                BubbleMatrix::getBubbleByPosition(*set, platform::Vec2(b->oriX, b->oriY) + o);
+            honeyBelow = honeyBelow || (n && n->kind() == BubbleKind::Honey);
+        }
+        EXPECT_TRUE(honeyBelow);
+    }
+}
+
+}  // namespace
+}  // namespace boardtest

@@ -1,0 +1,133 @@
+#pragma once
+// The level scene as the game builds it: a small headless 270 x 480 window with
+// fixed 1/60 s frames, the built data root on the search paths (the shipped
+// "GameScene.json", atlases, levels and settings), saved data in a temporary
+// directory, the scene running in front and level 1 loaded.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "board/BubbleAtlas.h"
+#include "board/BubbleConfig.h"
+#include "engine/ActionOperator.h"
+#include "engine/DataHelper.h"
+#include "engine/EventCenter.h"
+#include "engine/GameSetup.h"
+#include "engine/Helper.h"
+#include "engine/LayoutFactory.h"
+#include "engine/LineNode.h"
+#include "engine/ObjectCreator.h"
+#include "engine/UserDefault.h"
+#include "engine/WidgetFactories.h"
+#include "level/GameScene.h"
+#include "level/LevelSeams.h"
+#include "platform/Director.h"
+#include "platform/FileUtils.h"
+#include "platform/SpriteFrameCache.h"
+#include "support/DesignWindow.h"
+#include "support/HeadlessDirector.h"
+#include "support/TempDir.h"
+
+namespace scenetest {
+
+class GameSceneFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_TRUE(support::startHeadlessDirector(270, 480));
+        support::DesignWindow::set(270, 480);
+        ObjectCreator::clear();
+        LayoutFactory::resetToDefaults();
+        WidgetFactories::registerAll();
+        ActionOperator::install();
+        LineNode::registerLayoutKind();
+        EventCenter::init();
+        Helper::addSearchPath(std::string(HEXPOP_DATA_ROOT) + "/", true);
+        UserDefault::resetForTesting(dir.path() + "/");
+        GameSetup::resetForTesting(std::string(HEXPOP_DATA_ROOT) + "/setup.json");
+        BubbleConfig::setSource([]() -> std::optional<nlohmann::json> {
+            auto text = platform::FileUtils::getInstance().getDataFromFile("bubbleconfig.json");
+            if (!text) {
+                return std::nullopt;
+            }
+            return nlohmann::json::parse(*text, nullptr, false);
+        });
+        BubbleAtlas::setSource(
+            [] { return platform::FileUtils::getInstance().getDataFromFile("bubbles.json"); });
+        LevelSeams::Hooks hooks;
+        hooks.deselectLongLine = [this] { ++deselected; };
+        LevelSeams::setHooks(std::move(hooks));
+        Helper::cacheResource();
+
+        scene = GameScene::create();
+        ASSERT_NE(scene, nullptr);
+        platform::Director::getInstance().runWithScene(GameScene::getScene());
+        support::runFrames(1);
+        ASSERT_TRUE(scene->loadLevel(1));
+    }
+
+    void TearDown() override {
+        scene.reset();
+        GameScene::purge();
+        LevelSeams::setHooks({});
+        DataHelper::setChartboosterEnableLevelSource({});
+        BubbleAtlas::setSource({});
+        BubbleConfig::setSource({});
+        BubbleConfig::resetInstance();
+        Helper::removeSearchPath(std::string(HEXPOP_DATA_ROOT) + "/");
+        ObjectCreator::clear();
+        LayoutFactory::resetToDefaults();
+        GameSetup::resetForTesting();
+        UserDefault::resetForTesting();
+        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
+        platform::Director::purge();
+    }
+
+    static void seconds(double s) { support::runFrames(static_cast<int>(std::lround(s * 60))); }
+
+    // Until the go banner has ended and play has begun (at most 5 s).
+    void untilPlaying() {
+        for (int i = 0; i < 300 && scene->getState() != GameScene::STATE_GAMING; ++i) {
+            support::runFrames(1);
+        }
+        ASSERT_EQ(scene->getState(), GameScene::STATE_GAMING);
+    }
+
+    // Brings the scene into `state` by the flows that lead there.
+    void enter(int state) {
+        untilPlaying();
+        switch (state) {
+            case GameScene::STATE_PAUSE:
+                scene->pause();
+                break;
+            case GameScene::STATE_COMPLETE:
+                scene->levelComplete();
+                break;
+            case GameScene::STATE_OVER:
+                scene->setShootCount(0);
+                scene->checkBulletCount();
+                break;
+            case GameScene::STATE_SHOPING:
+                scene->setState(GameScene::STATE_SHOPING);
+                break;
+            case GameScene::STATE_READY:
+                scene->loadLevel(1);
+                break;
+            default:
+                break;
+        }
+        ASSERT_EQ(scene->getState(), state);
+    }
+
+    support::DesignWindow window;
+    TempDir dir;
+    GameScene::Ptr scene;
+    int deselected = 0;
+};
+
+}  // namespace scenetest
