@@ -23,10 +23,12 @@
 #include "engine/UserReport.h"
 #include "engine/WidgetFactories.h"
 #include "engine/XBatchAnimation.h"
+#include "level/DialogSeams.h"
 #include "level/GameScene.h"
 #include "level/LevelSeams.h"
 #include "level/TouchReplay.h"
 #include "online/AdUtil.h"
+#include "online/RankDialog.h"
 #include "platform/Director.h"
 #include "platform/Fault.h"
 #include "platform/FileUtils.h"
@@ -35,6 +37,8 @@
 #include "platform/http/HttpFrameHook.h"
 #include "progression/LoadingScene.h"
 #include "progression/MapScene.h"
+#include "progression/NoLifeDialog.h"
+#include "progression/NotEnoughMoneyDialog.h"
 #include "progression/StartScene.h"
 
 namespace Startup {
@@ -98,7 +102,52 @@ void installLevelSeams() {
     LevelSeams::Hooks hooks;
     hooks.showBannerAD = [](bool show) { AdUtil::showBannerAD(show); };
     hooks.getADHeight = [] { return AdUtil::getADHeight(); };
+    hooks.hideMapDialogs = [] {
+        for (GameDialog::Ptr d : {GameDialog::Ptr(NoLifeDialog::getInstance()),
+                                  GameDialog::Ptr(NotEnoughMoneyDialog::getInstance())}) {
+            if (d) {
+                d->hide();
+            }
+        }
+    };
     LevelSeams::setHooks(std::move(hooks));
+}
+
+// The level's dialogs reach the map's dialogs, the map and the ranking strip.
+void installDialogSeams() {
+    DialogSeams::Hooks hooks;
+    hooks.showNoLifeDialog = [](platform::Node& parent, std::function<void()> movedIn,
+                                std::function<void()> closed) {
+        auto d = NoLifeDialog::getInstance();
+        if (!d) {
+            return false;
+        }
+        d->setCloseCallback(std::move(closed));
+        d->show(&parent, std::move(movedIn));
+        return true;
+    };
+    hooks.hideNoLifeDialog = [] {
+        if (auto d = NoLifeDialog::getInstance()) {
+            d->node()->setVisible(false);
+        }
+    };
+    hooks.showNoMoneyDialog = [](const std::string& message) {
+        auto d = NotEnoughMoneyDialog::getInstance();
+        auto front = platform::Director::getInstance().getRunningScene();
+        if (!d || !front) {
+            return false;
+        }
+        d->setMessage(message);
+        d->show(front.get());
+        return true;
+    };
+    // Made here if need be: the map is entered right after.
+    hooks.playNewLevel = [](int level) { MapScene::create()->playNewLevel(level); };
+    hooks.showRank = [](const platform::Node::Ptr& dialog, int level) {
+        RankDialog::getInstance().show(dialog, level);
+    };
+    hooks.moveOutRank = [] { RankDialog::getInstance().MoveOut(); };
+    DialogSeams::setHooks(std::move(hooks));
 }
 
 // Step 5 of start-up: everything after the settings and flags, run under the
@@ -109,6 +158,7 @@ void startServices(const DesktopOptions& options) {
     // 5.1 The helper modules, reports, the loading scene and advertising.
     installSceneProviders();
     installLevelSeams();
+    installDialogSeams();
     installBoardSources();
     Trackback::setReporter(UserReport::reportError);
     Helper::setForegroundAdRequest([] { AdUtil::requestConfiguration(); });

@@ -73,7 +73,7 @@ void bombBubblesByRoundBubbles(const Ring& bombRoundBubbles, BubbleMatrix& self)
 }
 
 bool isHasBubble(const Bubble* bubble, const std::vector<Bubble*>& container) {
-    return std::find(container.begin(), container.end(), bubble) != container.end();
+    return ClearerMarking::contains(container, bubble);
 }
 
 }  // namespace BombBubble

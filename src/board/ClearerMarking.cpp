@@ -27,4 +27,15 @@ void markReached(const std::vector<Bubble*>& reached, BubbleMatrix& board) {
     board.setDirty();
 }
 
+void useUpLander(Bubble& lander, BubbleMatrix& board) {
+    lander.removed = true;
+    lander.hang = false;
+    board.setDirty();
+    board.removeHangAirBubbles();
+}
+
+bool contains(const std::vector<Bubble*>& list, const Bubble* bubble) {
+    return std::find(list.begin(), list.end(), bubble) != list.end();
+}
+
 }  // namespace ClearerMarking

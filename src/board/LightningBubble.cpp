@@ -1,7 +1,5 @@
 #include "board/LightningBubble.h"
 
-#include <algorithm>
-
 #include "board/BubbleMatrix.h"
 #include "board/ClearerMarking.h"
 
@@ -20,20 +18,14 @@ bool removeRow(Bubble& centerBubble, const std::vector<Bubble*>& roundBubbles, B
         matrix.playLightAnimation(*b);
     }
     if (any) {
-        centerBubble.removed = true;
-        centerBubble.hang = false;
-        matrix.setDirty();
-        matrix.removeHangAirBubbles();
+        ClearerMarking::useUpLander(centerBubble, matrix);
     }
     return any;
 }
 
 void lightBulletRemoveRow(Bubble& centerBubble, BubbleMatrix& matrix, platform::Vec2 point) {
     removeRowDownBubbles(getRowContainer(point, matrix), matrix);
-    centerBubble.removed = true;
-    centerBubble.hang = false;
-    matrix.setDirty();
-    matrix.removeHangAirBubbles();
+    ClearerMarking::useUpLander(centerBubble, matrix);
 }
 
 std::vector<Bubble*> getRowContainer(const Bubble& curBubble, BubbleMatrix& matrix) {
@@ -65,8 +57,7 @@ void removeRowDownBubbles(const std::vector<Bubble*>& removeContainer, BubbleMat
 }
 
 bool isHasBubble(const std::vector<Bubble*>& removeContainer, const Bubble* tempB) {
-    return std::find(removeContainer.begin(), removeContainer.end(), tempB) !=
-           removeContainer.end();
+    return ClearerMarking::contains(removeContainer, tempB);
 }
 
 void init() {}

@@ -1,6 +1,5 @@
 #include "board/SkillBublle.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "board/BubbleMatrix.h"
@@ -12,10 +11,7 @@ namespace SkillBublle {
 void skillBulletRemoveRow(Bubble& centerBubble, BubbleMatrix& matrix, platform::Vec2 point) {
     std::vector<Bubble*> rows = getRowContainer(point, matrix);
     removeRowDownBubbles(rows, matrix, nullptr, point, centerBubble);
-    centerBubble.removed = true;
-    centerBubble.hang = false;
-    matrix.setDirty();
-    matrix.removeHangAirBubbles();
+    ClearerMarking::useUpLander(centerBubble, matrix);
 }
 
 std::vector<Bubble*> getRowContainer(const Bubble& curBubble, BubbleMatrix& matrix) {
@@ -72,16 +68,12 @@ bool removeRow(Bubble& centerBubble, const std::vector<Bubble*>& roundBubbles, B
         return false;
     }
     LightningBubble::removeRowDownBubbles(rows, matrix);
-    centerBubble.removed = true;
-    centerBubble.hang = false;
-    matrix.setDirty();
-    matrix.removeHangAirBubbles();
+    ClearerMarking::useUpLander(centerBubble, matrix);
     return true;
 }
 
 bool isHasBubble(const std::vector<Bubble*>& removeContainer, const Bubble* tempB) {
-    return std::find(removeContainer.begin(), removeContainer.end(), tempB) !=
-           removeContainer.end();
+    return ClearerMarking::contains(removeContainer, tempB);
 }
 
 void init() {}

@@ -73,6 +73,10 @@ void StrokeTTFLabel::setStrokeSize(double size) {
 
 void StrokeTTFLabel::setHorizontalAlignment(platform::TextHAlignment a) {
     ttf_->setHorizontalAlignment(a);
+    // An outline drawn before lines up with the old alignment.
+    if (stroke_) {
+        rebuildStroke();
+    }
 }
 
 void StrokeTTFLabel::setDimensions(double width, double height) {

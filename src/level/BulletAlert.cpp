@@ -17,6 +17,14 @@ bool BulletAlert::checkShots(int shotsLeft) {
     return true;
 }
 
+void BulletAlert::recheckShots(int shotsLeft) {
+    if (shotsLeft > kThreshold) {
+        stopBulletAlert();
+        return;
+    }
+    checkShots(shotsLeft);
+}
+
 void BulletAlert::stopBulletAlert() {
     alerted_ = false;
     if (alert_) {

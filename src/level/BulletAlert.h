@@ -1,7 +1,8 @@
 #pragma once
 // The low-shots alert "BulletAlert": from the fired touch that leaves
 // kThreshold shots or fewer it shows and runs "AlertBullet" until stopped;
-// later shots do not restart it.
+// later shots do not restart it. A change of the shots by the board checks it
+// again both ways.
 
 #include "level/NamedActionPlayer.h"
 #include "platform/Node.h"
@@ -19,6 +20,9 @@ public:
     }
     // After a fired touch; true when the alert started now.
     bool checkShots(int shotsLeft);
+    // After the shots changed by other means (poison and cure twins): on at
+    // kThreshold or fewer (a running alert runs on), otherwise stopped.
+    void recheckShots(int shotsLeft);
     // Level load, completion and loss: hidden, stopped, ready to start again.
     void stopBulletAlert();
     bool alerted() const { return alerted_; }

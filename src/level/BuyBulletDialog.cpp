@@ -3,16 +3,15 @@
 #include "board/BubbleConfig.h"
 #include "board/InfectBubble.h"
 #include "engine/ActionOperator.h"
-#include "engine/Button.h"
 #include "engine/DataHelper.h"
 #include "engine/GameSetup.h"
 #include "engine/HelperSound.h"
 #include "engine/ObjectCreator.h"
 #include "engine/Resource.h"
-#include "engine/StrokeTTFFont.h"
 #include "engine/UserReport.h"
 #include "engine/XLog.h"
 #include "level/CancelInfectDialog.h"
+#include "level/DialogParts.h"
 #include "level/DialogSeams.h"
 #include "level/GameScene.h"
 
@@ -25,13 +24,7 @@ bool BuyBulletDialog::changeGameState = false;
 
 namespace {
 
-constexpr const char* kNoMoneyMessage = "OH! Out of gold! \nPlay more levels \nand get more golds!";
-
-void setText(const platform::Node::Ptr& node, const std::string& text) {
-    if (auto* label = StrokeTTFFont::from(node)) {
-        label->setString(text);
-    }
-}
+using DialogParts::setText;
 
 std::string priceText(const std::optional<long long>& p) {
     return p ? std::to_string(*p) : std::string("-");
@@ -70,20 +63,8 @@ BuyBulletDialog::Ptr BuyBulletDialog::create() {
     d->closeButton_ = ObjectCreator::getObjectByName("buyBulletClose");
     d->buyBulletButton_ = ObjectCreator::getObjectByName("buyBulletButton");
     std::weak_ptr<BuyBulletDialog> self = d;
-    if (auto b = std::dynamic_pointer_cast<Button>(d->closeButton_)) {
-        b->setClickupCallback([self](double, double) {
-            if (auto s = self.lock()) {
-                s->closeButtonCallback();
-            }
-        });
-    }
-    if (auto b = std::dynamic_pointer_cast<Button>(d->buyBulletButton_)) {
-        b->setClickupCallback([self](double, double) {
-            if (auto s = self.lock()) {
-                s->buyButtonCallback();
-            }
-        });
-    }
+    DialogParts::wire(d->closeButton_, self, &BuyBulletDialog::closeButtonCallback);
+    DialogParts::wire(d->buyBulletButton_, self, &BuyBulletDialog::buyButtonCallback);
     d->beforeShowCallback = [self] {
         if (auto s = self.lock()) {
             s->beforeShow();
@@ -95,11 +76,7 @@ BuyBulletDialog::Ptr BuyBulletDialog::create() {
 
 void BuyBulletDialog::beforeShow() {
     setButtonsEnabled(true);
-    if (!buyBulletCoins) {
-        if (auto b = std::dynamic_pointer_cast<Button>(buyBulletButton_)) {
-            b->setEnable(false);
-        }
-    }
+    DialogParts::setEnabled(buyBulletButton_, buyBulletCoins.has_value());
     setText(explain_, "pay " + priceText(buyBulletCoins) + " coins for 5\nextra bubbles.");
     setText(buttonCoinLabel_, priceText(buyBulletCoins));
     if (blacklayer_) {
@@ -109,33 +86,16 @@ void BuyBulletDialog::beforeShow() {
 }
 
 void BuyBulletDialog::setButtonsEnabled(bool on) {
-    for (const auto& node : {closeButton_, buyBulletButton_}) {
-        if (auto b = std::dynamic_pointer_cast<Button>(node)) {
-            b->setEnable(on);
-        }
-    }
+    DialogParts::setEnabled(closeButton_, on);
+    DialogParts::setEnabled(buyBulletButton_, on);
 }
 
 void BuyBulletDialog::show(platform::Node* parent, Callback) {
     showing = true;
     Helper::playEffect(Resource::SOUND_PANELIN);
-    hide();
-    if (beforeShowCallback) {
-        beforeShowCallback();
+    if (attachForShow(parent, "BuyBulletDialog.show")) {
+        ActionOperator::playActionByName(node_, "countDownTime");
     }
-    if (!parent) {
-        parent = defaultParent("BuyBulletDialog.show");
-    }
-    if (!parent) {
-        return;
-    }
-    if (masklayer_) {
-        masklayer_->setVisible(true);
-        attach(*parent, masklayer_, maskZorder_);
-    }
-    node_->setVisible(true);
-    attach(*parent, node_, zorder_);
-    ActionOperator::playActionByName(node_, "countDownTime");
 }
 
 void BuyBulletDialog::moveOut(Callback callback) {
@@ -185,7 +145,7 @@ void BuyBulletDialog::buyButtonCallback() {
         buyBullet = true;
         popDialogOut();
         Helper::playEffect(Resource::SOUND_PANELIN);
-        DialogSeams::showNoMoneyDialog(kNoMoneyMessage);
+        DialogSeams::showNoMoneyDialog(DialogSeams::kOutOfGoldMessage);
         UserReport::buyMoreSteps(scene->getLevel(), false);
         return;
     }
@@ -230,4 +190,9 @@ void BuyBulletDialog::setTotalCoinLable() {
 
 void BuyBulletDialog::resetBuyBulletTime() {
     buyBulletCoins = startPrice;
+    // A purchase whose move-out a level load cut short must not return the
+    // next level's declined offer to play, and a refusal the load took the
+    // not-enough-money dialog away from must not lose a later level.
+    changeGameState = false;
+    buyBullet = false;
 }

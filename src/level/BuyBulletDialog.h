@@ -27,7 +27,8 @@ public:
     void buyButtonCallback();
     void setTotalCoinLable();
 
-    // The price back to "CostCoin" (every level load).
+    // The price back to "CostCoin" and the purchase flags cleared (every
+    // level load).
     static void resetBuyBulletTime();
     // The current price; absent when the setting is missing.
     static std::optional<long long> price() { return buyBulletCoins; }

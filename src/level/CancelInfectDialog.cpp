@@ -3,39 +3,30 @@
 #include "board/BubbleConfig.h"
 #include "board/InfectBubble.h"
 #include "engine/ActionOperator.h"
-#include "engine/Button.h"
 #include "engine/DataHelper.h"
 #include "engine/GameSetup.h"
 #include "engine/HelperSound.h"
 #include "engine/ModalLayer.h"
 #include "engine/ObjectCreator.h"
 #include "engine/Resource.h"
-#include "engine/StrokeTTFFont.h"
 #include "engine/XLog.h"
+#include "level/DialogParts.h"
 #include "level/DialogSeams.h"
-#include "level/GameDialog.h"
 #include "level/GameScene.h"
 
 CancelInfectDialog::Ptr CancelInfectDialog::instance;
 
 namespace {
 
-constexpr const char* kNoMoneyMessage = "OH! Out of gold! \nPlay more levels \nand get more golds!";
 constexpr int kShotsAfterCure = 5;
 
-void setText(const platform::Node::Ptr& node, const std::string& text) {
-    if (auto* label = StrokeTTFFont::from(node)) {
-        label->setString(text);
-    }
-}
-
-void setEnabled(const platform::Node::Ptr& node, bool on) {
-    if (auto b = std::dynamic_pointer_cast<Button>(node)) {
-        b->setEnable(on);
-    }
-}
+using DialogParts::setEnabled;
+using DialogParts::setText;
 
 }  // namespace
+
+CancelInfectDialog::CancelInfectDialog(platform::Node::Ptr node, platform::Node::Ptr masklayer)
+    : GameDialog(std::move(node), std::move(masklayer)) {}
 
 CancelInfectDialog::Ptr CancelInfectDialog::create() {
     auto node = ObjectCreator::getObjectByName("CancelInfectDialog");
@@ -44,8 +35,8 @@ CancelInfectDialog::Ptr CancelInfectDialog::create() {
                    "CancelInfectDialog: the layout has no CancelInfectDialog; no cure offer");
         return nullptr;
     }
-    auto d = std::make_shared<CancelInfectDialog>();
-    d->node_ = node;
+    auto d =
+        std::make_shared<CancelInfectDialog>(node, ObjectCreator::getObjectByName("MapMaskLayer"));
     node->setVisible(false);
     if (auto p = GameSetup::getCancelInfectCostCoin(); p && *p >= 0) {
         d->startPrice_ = *p;
@@ -56,9 +47,8 @@ CancelInfectDialog::Ptr CancelInfectDialog::create() {
     }
     d->cancelCost_ = d->startPrice_;
     // The mask swallows every touch beneath the dialog once it is attached.
-    d->masklayer_ = ObjectCreator::getObjectByName("MapMaskLayer");
     if (d->masklayer_) {
-        GameDialog::detach(d->masklayer_, false);
+        detach(d->masklayer_, false);
         ModalLayer::extend(d->masklayer_);
         if (auto modal = ModalLayer::of(*d->masklayer_)) {
             modal->setTouchEnable(false);
@@ -69,20 +59,9 @@ CancelInfectDialog::Ptr CancelInfectDialog::create() {
     d->closeButton_ = ObjectCreator::getObjectByName("CancelInfectCloseBubbton");
     d->cancelInfectButton_ = ObjectCreator::getObjectByName("buyCancelButton");
     std::weak_ptr<CancelInfectDialog> self = d;
-    if (auto b = std::dynamic_pointer_cast<Button>(d->closeButton_)) {
-        b->setClickupCallback([self](double, double) {
-            if (auto s = self.lock()) {
-                s->closeButtonCallBack();
-            }
-        });
-    }
-    if (auto b = std::dynamic_pointer_cast<Button>(d->cancelInfectButton_)) {
-        b->setClickupCallback([self](double, double) {
-            if (auto s = self.lock()) {
-                s->cancelInfectButtonCallBack();
-            }
-        });
-    }
+    DialogParts::wire(d->closeButton_, self, &CancelInfectDialog::closeButtonCallBack);
+    DialogParts::wire(d->cancelInfectButton_, self,
+                      &CancelInfectDialog::cancelInfectButtonCallBack);
     d->beforeShowCallback = [self] {
         if (auto s = self.lock()) {
             s->beforeShow();
@@ -98,34 +77,15 @@ void CancelInfectDialog::beforeShow() {
     setTotalCoinLable();
 }
 
-void CancelInfectDialog::show(platform::Node* parent) {
-    hide();
-    if (beforeShowCallback) {
-        beforeShowCallback();
+void CancelInfectDialog::show(platform::Node* parent, Callback) {
+    if (attachForShow(parent, "CancelInfectDialog.show")) {
+        ActionOperator::playActionByName(node_, "countDownTime");
     }
-    if (!parent) {
-        parent = GameDialog::defaultParent("CancelInfectDialog.show");
-    }
-    if (!parent) {
-        return;
-    }
-    if (masklayer_) {
-        masklayer_->setVisible(true);
-        GameDialog::attach(*parent, masklayer_, GameDialog::layoutZOrder(masklayer_.get()));
-    }
-    node_->setVisible(true);
-    GameDialog::attach(*parent, node_, GameDialog::layoutZOrder(node_.get()));
-    ActionOperator::playActionByName(node_, "countDownTime");
 }
 
-void CancelInfectDialog::moveOut() {
-    GameDialog::detach(masklayer_, false);
+void CancelInfectDialog::moveOut(Callback) {
+    detach(masklayer_, false);
     ActionOperator::playActionByName(node_, "ReadyOut");
-}
-
-void CancelInfectDialog::hide() {
-    GameDialog::detach(node_, false);
-    GameDialog::detach(masklayer_, true);
 }
 
 void CancelInfectDialog::cancelInfect() {
@@ -140,7 +100,7 @@ void CancelInfectDialog::cancelInfect() {
     if (DataHelper::getCoin() < cost) {
         hide();
         Helper::playEffect(Resource::SOUND_PANELIN);
-        DialogSeams::showNoMoneyDialog(kNoMoneyMessage);
+        DialogSeams::showNoMoneyDialog(DialogSeams::kOutOfGoldMessage);
         return;
     }
     // 3. - 5.

@@ -3,7 +3,9 @@
 // cure for coins. The price is the setting "CancelInfectCoin" at every level
 // load and doubles after each cure within the level. Declining, or lacking
 // the coins, loses the level with the infected bubble shown as the cause.
-// Made once from the level scene's layout ("CancelInfectDialog").
+// Made once from the level scene's layout ("CancelInfectDialog"). It shows,
+// hides and moves out as the dialog base does, with its own entry and exit
+// sequences and no callbacks.
 //
 // The infected bubble is held weakly: the board owns it, and a bubble that
 // left the board (or a previous level's) must never be recoloured later.
@@ -12,21 +14,24 @@
 #include <optional>
 
 #include "board/Bubble.h"
-#include "platform/Node.h"
+#include "level/GameDialog.h"
 
-class CancelInfectDialog : public std::enable_shared_from_this<CancelInfectDialog> {
+class CancelInfectDialog : public GameDialog,
+                           public std::enable_shared_from_this<CancelInfectDialog> {
 public:
     using Ptr = std::shared_ptr<CancelInfectDialog>;
+
+    CancelInfectDialog(platform::Node::Ptr node, platform::Node::Ptr masklayer);
 
     // Null (logged) when the layout has no "CancelInfectDialog". Reads
     // "CancelInfectCoin".
     static Ptr create();
     static Ptr getInstance() { return instance; }
 
-    void show(platform::Node* parent = nullptr);
-    void moveOut();
-    void hide();
-    bool isShow() const { return node_ && node_->getParent() != nullptr; }
+    // Plays "countDownTime" (no sound, `callback` unused).
+    void show(platform::Node* parent = nullptr, Callback callback = {}) override;
+    // Plays "ReadyOut" (no sound, `callback` unused).
+    void moveOut(Callback callback = {}) override;
 
     void cancelInfect();
     void cancelInfectButtonCallBack() { cancelInfect(); }
@@ -46,17 +51,11 @@ public:
     static void notBuy();
     static void setTotalCoinLable();
 
-    std::function<void()> beforeShowCallback;
-    const platform::Node::Ptr& node() const { return node_; }
-    const platform::Node::Ptr& masklayer() const { return masklayer_; }
-
 private:
     static Ptr instance;
 
     void beforeShow();
 
-    platform::Node::Ptr node_;
-    platform::Node::Ptr masklayer_;
     platform::Node::Ptr totalCoinLabel_, buttonCoinLabel_;
     platform::Node::Ptr closeButton_, cancelInfectButton_;
     std::optional<long long> startPrice_;

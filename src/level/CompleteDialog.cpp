@@ -1,26 +1,18 @@
 #include "level/CompleteDialog.h"
 
 #include "engine/ActionOperator.h"
-#include "engine/Button.h"
 #include "engine/EventCenter.h"
 #include "engine/Helper.h"
 #include "engine/ObjectCreator.h"
 #include "engine/StrokeTTFFont.h"
 #include "engine/XLog.h"
+#include "level/DialogParts.h"
 #include "level/DialogSeams.h"
 #include "level/GameDialog.h"
 #include "level/GameScene.h"
 #include "level/TutorialEngine.h"
 
-namespace {
-
-void setText(const platform::Node::Ptr& node, const std::string& text) {
-    if (auto* label = StrokeTTFFont::from(node)) {
-        label->setString(text);
-    }
-}
-
-}  // namespace
+using DialogParts::setText;
 
 CompleteDialog::Ptr CompleteDialog::create() {
     auto node = ObjectCreator::getObjectByName("CompleteDialog");
@@ -47,22 +39,10 @@ CompleteDialog::Ptr CompleteDialog::create() {
         d->fireworks_.push_back(p);
     }
     std::weak_ptr<CompleteDialog> self = d;
-    if (auto b = std::dynamic_pointer_cast<Button>(
-            ObjectCreator::getObjectByName("CompleteReplayButton"))) {
-        b->setClickupCallback([self](double, double) {
-            if (auto s = self.lock()) {
-                s->replay();
-            }
-        });
-    }
-    if (auto b = std::dynamic_pointer_cast<Button>(
-            ObjectCreator::getObjectByName("CompleteNextButton"))) {
-        b->setClickupCallback([self](double, double) {
-            if (auto s = self.lock()) {
-                s->next();
-            }
-        });
-    }
+    DialogParts::wire(ObjectCreator::getObjectByName("CompleteReplayButton"), self,
+                      &CompleteDialog::replay);
+    DialogParts::wire(ObjectCreator::getObjectByName("CompleteNextButton"), self,
+                      &CompleteDialog::next);
     d->hide();
     return d;
 }
@@ -76,20 +56,13 @@ void CompleteDialog::show(platform::Node* parent, int s, long long sc, long long
     setText(levelLabel_, "LEVEL" + std::to_string(l));
     // 3.
     hide();
-    if (!parent) {
-        parent = GameDialog::defaultParent("CompleteDialog.show");
-    }
+    parent = GameDialog::parentOr(parent, "CompleteDialog.show");
     if (!parent) {
         return;
     }
     // 4. Attached hidden: "ScaleShow" brings it on screen.
     const int z = GameDialog::layoutZOrder(node_.get());
-    if (masklayer_) {
-        masklayer_->setVisible(true);
-        GameDialog::attach(*parent, masklayer_, z);
-    }
-    node_->setVisible(false);
-    GameDialog::attach(*parent, node_, z);
+    GameDialog::attachWithMask(*parent, masklayer_, z, node_, z, false);
     // 5., 6.
     setText(scorelabel_, StrokeTTFFont::numberText(static_cast<double>(sc)));
     setText(coinlabel_, "+" + std::to_string(c));

@@ -1,34 +1,28 @@
 #include "level/DialogSeams.h"
 
+#include "engine/Helper.h"
 #include "engine/XLog.h"
 #include "level/BuyBulletDialog.h"
 #include "level/CancelInfectDialog.h"
 #include "level/GameScene.h"
+#include "level/HookSlot.h"
 
 namespace DialogSeams {
 
-namespace {
-Hooks& stored() {
-    static Hooks h;
-    return h;
-}
-}  // namespace
-
 void setHooks(Hooks hooks) {
-    stored() = std::move(hooks);
+    HookSlot<Hooks>::set(std::move(hooks));
 }
 
 const Hooks& hooks() {
-    return stored();
+    return HookSlot<Hooks>::get();
 }
 
 bool showNoLifeDialog(platform::Node& parent, std::function<void()> movedIn,
                       std::function<void()> closed) {
-    if (stored().showNoLifeDialog) {
-        stored().showNoLifeDialog(parent, std::move(movedIn), std::move(closed));
+    if (hooks().showNoLifeDialog && hooks().showNoLifeDialog(parent, movedIn, closed)) {
         return true;
     }
-    XLog::info("DialogSeams: no no-lives dialog installed; closing it at once");
+    XLog::info("DialogSeams: no no-lives dialog to show; closing it at once");
     if (closed) {
         closed();
     }
@@ -36,52 +30,61 @@ bool showNoLifeDialog(platform::Node& parent, std::function<void()> movedIn,
 }
 
 void hideNoLifeDialog() {
-    if (stored().hideNoLifeDialog) {
-        stored().hideNoLifeDialog();
+    if (hooks().hideNoLifeDialog) {
+        hooks().hideNoLifeDialog();
     }
 }
 
 void showNoMoneyDialog(const std::string& message) {
-    if (stored().showNoMoneyDialog) {
-        stored().showNoMoneyDialog(message);
+    if (hooks().showNoMoneyDialog && hooks().showNoMoneyDialog(message)) {
         return;
     }
-    XLog::info("DialogSeams: no not-enough-money dialog installed; closing it at once");
+    XLog::info("DialogSeams: no not-enough-money dialog to show; closing it at once");
     noMoneyDialogClosed();
 }
 
-void noMoneyDialogClosed() {
+bool noMoneyDialogClosed() {
     if (BuyBulletDialog::isBuyBulletNoMoney()) {
         BuyBulletDialog::resetBuyBulletState();
         if (GameScene::exists()) {
             GameScene::getInstance()->notBuyBullet(nullptr);
         }
-        return;
+        return true;
     }
-    CancelInfectDialog::notBuy();
+    if (!GameScene::exists()) {
+        return false;
+    }
+    auto scene = GameScene::getInstance();
+    auto front = Helper::RunningInstance();
+    if (front && front.get() == scene->getParent() && scene->isHoneyColorInfected() &&
+        !scene->isnotBuyBullet()) {
+        CancelInfectDialog::notBuy();
+        return true;
+    }
+    return false;
 }
 
 void playNewLevel(int level) {
-    if (stored().playNewLevel) {
-        stored().playNewLevel(level);
+    if (hooks().playNewLevel) {
+        hooks().playNewLevel(level);
     }
 }
 
 void hideMapPlayDialog() {
-    if (stored().hideMapPlayDialog) {
-        stored().hideMapPlayDialog();
+    if (hooks().hideMapPlayDialog) {
+        hooks().hideMapPlayDialog();
     }
 }
 
 void showRank(const platform::Node::Ptr& dialog, int level) {
-    if (stored().showRank) {
-        stored().showRank(dialog, level);
+    if (hooks().showRank) {
+        hooks().showRank(dialog, level);
     }
 }
 
 void moveOutRank() {
-    if (stored().moveOutRank) {
-        stored().moveOutRank();
+    if (hooks().moveOutRank) {
+        hooks().moveOutRank();
     }
 }
 

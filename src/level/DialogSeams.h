@@ -2,9 +2,9 @@
 // What the level's dialogs need from the layers above the level: the world
 // map's no-lives and not-enough-money dialogs, its level-start dialog, the
 // order to open a level's start dialog at the next map entry, and the
-// friends' ranking strip. The map and the social side install these hooks;
-// until they do, each call has a logged fallback that keeps the level's flow
-// going (see the functions below).
+// friends' ranking strip. Start-up installs these hooks; until it does (or
+// when a hook cannot show its dialog), each call has a logged fallback that
+// keeps the level's flow going (see the functions below).
 
 #include <functional>
 #include <string>
@@ -13,17 +13,22 @@
 
 namespace DialogSeams {
 
+// What the not-enough-money dialog says when a purchase in a level lacks coins.
+inline constexpr const char* kOutOfGoldMessage =
+    "OH! Out of gold! \nPlay more levels \nand get more golds!";
+
 struct Hooks {
     // Shows the no-lives dialog over `parent`. `movedIn` runs when its entry
     // sequence has ended, `closed` when the player closes it (may be empty).
-    std::function<void(platform::Node& parent, std::function<void()> movedIn,
+    // False when no dialog could be shown.
+    std::function<bool(platform::Node& parent, std::function<void()> movedIn,
                        std::function<void()> closed)>
         showNoLifeDialog;
     // Makes the no-lives dialog invisible (it stays where it is).
     std::function<void()> hideNoLifeDialog;
-    // Shows the not-enough-money dialog with `message` over the scene in front.
-    // Its close ends the level as lost (noMoneyDialogClosed).
-    std::function<void(const std::string& message)> showNoMoneyDialog;
+    // Shows the not-enough-money dialog with `message` over the scene in
+    // front; its close calls noMoneyDialogClosed. False when none could be shown.
+    std::function<bool(const std::string& message)> showNoMoneyDialog;
     // The map opens the start dialog of `level` on its next entry.
     std::function<void(int level)> playNewLevel;
     // The map's level-start dialog is made invisible.
@@ -36,7 +41,7 @@ struct Hooks {
 void setHooks(Hooks hooks);
 const Hooks& hooks();
 
-// Without an installed dialog the player can do nothing but close it, so
+// Without a dialog on screen the player can do nothing but close it, so
 // the fallback closes it at once: `closed` runs (logged) and the answer is
 // false (nothing is on screen: callers put up no shield for it).
 bool showNoLifeDialog(platform::Node& parent, std::function<void()> movedIn,
@@ -45,9 +50,11 @@ void hideNoLifeDialog();
 // Fallback: logged, and closed at once (noMoneyDialogClosed).
 void showNoMoneyDialog(const std::string& message);
 // What the not-enough-money dialog's close does in a level: a refused
-// shots purchase loses the level without a cause bubble, a refused cure
-// loses it with the infected bubble.
-void noMoneyDialogClosed();
+// shots purchase loses the level without a cause bubble; a refused cure,
+// while the level scene is in front with its goal bubble infected and not
+// yet lost, loses it with the infected bubble. True when the level took the
+// close; false leaves it to the caller (the buy-booster dialog comes back).
+bool noMoneyDialogClosed();
 void playNewLevel(int level);
 void hideMapPlayDialog();
 void showRank(const platform::Node::Ptr& dialog, int level);

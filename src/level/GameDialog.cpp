@@ -14,27 +14,25 @@ GameDialog::GameDialog(platform::Node::Ptr node, platform::Node::Ptr masklayer)
 }
 
 void GameDialog::show(platform::Node* parent, Callback callback) {
-    // 1.
+    // 1. - 4.
+    if (!attachForShow(parent, "GameDialog.show")) {
+        return;
+    }
+    // 5.
+    ActionOperator::playActionByName(node_, "MoveIn", 0, std::move(callback));
+}
+
+bool GameDialog::attachForShow(platform::Node* parent, const char* who) {
     hide();
-    // 2.
     if (beforeShowCallback) {
         beforeShowCallback();
     }
-    if (!parent) {
-        parent = defaultParent("GameDialog.show");
-    }
+    parent = parentOr(parent, who);
     if (!parent || !node_) {
-        return;
+        return false;
     }
-    // 3., 4.
-    if (masklayer_) {
-        masklayer_->setVisible(true);
-        attach(*parent, masklayer_, maskZorder_);
-    }
-    node_->setVisible(true);
-    attach(*parent, node_, zorder_);
-    // 5.
-    ActionOperator::playActionByName(node_, "MoveIn", 0, std::move(callback));
+    attachWithMask(*parent, masklayer_, maskZorder_, node_, zorder_);
+    return true;
 }
 
 void GameDialog::moveOut(Callback callback) {
@@ -67,6 +65,22 @@ platform::Node* GameDialog::defaultParent(const char* who) {
     }
     XLog::warn(std::string(who) + ": no level scene and no running scene; not shown");
     return nullptr;
+}
+
+platform::Node* GameDialog::parentOr(platform::Node* parent, const char* who) {
+    return parent ? parent : defaultParent(who);
+}
+
+void GameDialog::attachWithMask(platform::Node& parent, const platform::Node::Ptr& mask, int maskZ,
+                                const platform::Node::Ptr& dialog, int z, bool dialogVisible) {
+    if (mask) {
+        mask->setVisible(true);
+        attach(parent, mask, maskZ);
+    }
+    if (dialog) {
+        dialog->setVisible(dialogVisible);
+        attach(parent, dialog, z);
+    }
 }
 
 int GameDialog::layoutZOrder(const platform::Node* node) {

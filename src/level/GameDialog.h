@@ -48,6 +48,12 @@ public:
     // The level scene; without one (a dialog shown before any level) the
     // running scene, logged; null when there is neither (logged).
     static platform::Node* defaultParent(const char* who);
+    // `parent`, or defaultParent(who) when it is null.
+    static platform::Node* parentOr(platform::Node* parent, const char* who);
+    // Makes the mask visible and attaches it at `maskZ`, then the dialog at
+    // `z` with the given visibility: at equal z-orders the mask lies beneath.
+    static void attachWithMask(platform::Node& parent, const platform::Node::Ptr& mask, int maskZ,
+                               const platform::Node::Ptr& dialog, int z, bool dialogVisible = true);
     // The node's layout z-order, UI_LAYER when it has none.
     static int layoutZOrder(const platform::Node* node);
     // Takes `child` from wherever it is and attaches it to `parent` at `z`.
@@ -56,6 +62,12 @@ public:
     static void detach(const platform::Node::Ptr& child, bool cleanup);
 
 protected:
+    // The steps of show before the entry sequence: hide, beforeShowCallback,
+    // then mask and dialog made visible and attached to `parent` (defaulted
+    // as above, `who` naming the caller in the log). False when there is no
+    // parent to attach to.
+    bool attachForShow(platform::Node* parent, const char* who);
+
     platform::Node::Ptr node_;
     platform::Node::Ptr masklayer_;
     int zorder_ = 4;

@@ -113,7 +113,6 @@ void GameScene::build() {
     pausedialog_ = PauseDialog::create();
     completedialog_ = CompleteDialog::create();
     overdialog_ = OverDialog::create();
-    buyBulletDialog_ = BuyBulletDialog::create();
     cancelInfectDialog_ = CancelInfectDialog::create();
 
     // 7.
@@ -133,9 +132,9 @@ void GameScene::build() {
     }
 
     // 8.
-    header_ = HeadLine::create();
     bubbles_ = BubbleMatrix::create(*this);
     scene_->addChild(bubbles_, LAYER_BUBBLES);
+    header_ = HeadLine::create();
     if (header_) {
         bubbles_->addChild(header_, LAYER_HEADERLINE);
     }
@@ -167,6 +166,7 @@ void GameScene::build() {
     } else {
         logLine("no SwitchButton button in the layout; swapping is off");
     }
+    buyBulletDialog_ = BuyBulletDialog::create();
     level_ = 1;
 
     // 10. The special bubbles' tables; the countdown labels are copies of the

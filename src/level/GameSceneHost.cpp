@@ -81,6 +81,7 @@ void GameScene::reflection(Bubble& bullet) {
 
 void GameScene::changeShootCount(int delta) {
     shotCount_->decreaseShootCount(-delta);
+    bulletalert_->recheckShots(shotCount_->shootCount());
 }
 
 void GameScene::changeScore(int score) {

@@ -1,34 +1,29 @@
 #include "level/LevelSeams.h"
 
+#include "level/HookSlot.h"
+
 namespace LevelSeams {
 
-namespace {
-Hooks& stored() {
-    static Hooks h;
-    return h;
-}
-}  // namespace
-
 void setHooks(Hooks hooks) {
-    stored() = std::move(hooks);
+    HookSlot<Hooks>::set(std::move(hooks));
 }
 
 const Hooks& hooks() {
-    return stored();
+    return HookSlot<Hooks>::get();
 }
 
 void showBannerAD(bool show) {
-    if (stored().showBannerAD) {
-        stored().showBannerAD(show);
+    if (hooks().showBannerAD) {
+        hooks().showBannerAD(show);
     }
 }
 
 double getADHeight() {
-    return stored().getADHeight ? stored().getADHeight() : 0.0;
+    return hooks().getADHeight ? hooks().getADHeight() : 0.0;
 }
 
 std::optional<std::string> getPlayerFacebookId() {
-    return stored().getPlayerFacebookId ? stored().getPlayerFacebookId() : std::nullopt;
+    return hooks().getPlayerFacebookId ? hooks().getPlayerFacebookId() : std::nullopt;
 }
 
 }  // namespace LevelSeams

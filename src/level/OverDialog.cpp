@@ -8,30 +8,17 @@
 #include "engine/ObjectCreator.h"
 #include "engine/Resource.h"
 #include "engine/ShieldLayer.h"
-#include "engine/StrokeTTFFont.h"
 #include "engine/XLog.h"
 #include "level/BuyBoosterDialog.h"
 #include "level/ChartboosterUtil.h"
+#include "level/DialogParts.h"
 #include "level/DialogSeams.h"
 #include "level/GameDialog.h"
 #include "level/GameScene.h"
 #include "level/LevelLives.h"
 
-namespace {
-
-void setText(const platform::Node::Ptr& node, const std::string& text) {
-    if (auto* label = StrokeTTFFont::from(node)) {
-        label->setString(text);
-    }
-}
-
-void setVisible(const platform::Node::Ptr& node, bool on) {
-    if (node) {
-        node->setVisible(on);
-    }
-}
-
-}  // namespace
+using DialogParts::setText;
+using DialogParts::setVisible;
 
 OverDialog::Ptr OverDialog::create() {
     auto node = ObjectCreator::getObjectByName("OverDialog");
@@ -49,23 +36,13 @@ OverDialog::Ptr OverDialog::create() {
     d->animalfailedReasonLabel_ = ObjectCreator::getObjectByName("FailedReasonLabel_Big");
     d->infectFailedIcon_ = ObjectCreator::getObjectByName("InfectFailedIcon");
     std::weak_ptr<OverDialog> self = d;
-    if (auto b = std::dynamic_pointer_cast<Button>(
-            ObjectCreator::getObjectByName("OverDialogReplayButton"))) {
-        b->setClickupCallback([self](double, double) {
-            if (auto s = self.lock()) {
-                s->replay();
-            }
-        });
-    }
-    if (auto b = std::dynamic_pointer_cast<Button>(
-            ObjectCreator::getObjectByName("OverDialogMapButton"))) {
+    DialogParts::wire(ObjectCreator::getObjectByName("OverDialogReplayButton"), self,
+                      &OverDialog::replay);
+    auto mapButton = ObjectCreator::getObjectByName("OverDialogMapButton");
+    if (auto b = std::dynamic_pointer_cast<Button>(mapButton)) {
         b->setTouchPriority(MAP_BUTTON_ZORDER);
-        b->setClickupCallback([self](double, double) {
-            if (auto s = self.lock()) {
-                s->toMap();
-            }
-        });
     }
+    DialogParts::wire(mapButton, self, &OverDialog::toMap);
     d->hide();
     return d;
 }
@@ -79,10 +56,6 @@ void OverDialog::show(int l) {
     initAllChartbooster();
     setSceneBarsVisible(false);
     // 5.
-    if (masklayer_) {
-        masklayer_->setVisible(true);
-    }
-    node_->setVisible(true);
     setFailedReason();
     // 6.
     platform::Node* parent = GameDialog::defaultParent("OverDialog.show");
@@ -90,8 +63,7 @@ void OverDialog::show(int l) {
         return;
     }
     const int z = GameDialog::layoutZOrder(node_.get());
-    GameDialog::attach(*parent, masklayer_, z);
-    GameDialog::attach(*parent, node_, z);
+    GameDialog::attachWithMask(*parent, masklayer_, z, node_, z);
     // 7.
     setText(levelLabel_, "Level " + std::to_string(l));
     XLog::info(std::string() + "OverDialog: level " + std::to_string(l) + " failed");

@@ -10,6 +10,7 @@
 #include "engine/ShieldLayer.h"
 #include "engine/UserReport.h"
 #include "engine/XLog.h"
+#include "level/DialogParts.h"
 #include "level/DialogSeams.h"
 #include "level/GameDialog.h"
 #include "level/GameScene.h"
@@ -17,17 +18,7 @@
 
 namespace {
 
-using Action = void (PauseDialog::*)();
-
-void wire(const std::weak_ptr<PauseDialog>& self, const platform::Node::Ptr& node, Action action) {
-    if (auto b = std::dynamic_pointer_cast<Button>(node)) {
-        b->setClickupCallback([self, action](double, double) {
-            if (auto s = self.lock()) {
-                ((*s).*action)();
-            }
-        });
-    }
-}
+using DialogParts::wire;
 
 int bubblesOnBoard(GameScene& scene) {
     return scene.bubbles() ? static_cast<int>(scene.bubbles()->getBubblesFromMatrix()->size()) : 0;
@@ -50,10 +41,10 @@ PauseDialog::Ptr PauseDialog::create() {
     d->soundOpen_ = ObjectCreator::getObjectByName("pauseSoundOpenButton");
     d->soundClose_ = ObjectCreator::getObjectByName("pauseSoundCloseButton");
     std::weak_ptr<PauseDialog> self = d;
-    wire(self, d->resume_, &PauseDialog::resume);
-    wire(self, ObjectCreator::getObjectByName("PauseDialogExitButton"), &PauseDialog::exit);
-    wire(self, ObjectCreator::getObjectByName("PauseDialogReplayButton"), &PauseDialog::replay);
-    wire(self, ObjectCreator::getObjectByName("PauseDialogMapButton"), &PauseDialog::toMap);
+    wire(d->resume_, self, &PauseDialog::resume);
+    wire(ObjectCreator::getObjectByName("PauseDialogExitButton"), self, &PauseDialog::exit);
+    wire(ObjectCreator::getObjectByName("PauseDialogReplayButton"), self, &PauseDialog::replay);
+    wire(ObjectCreator::getObjectByName("PauseDialogMapButton"), self, &PauseDialog::toMap);
     d->initMusicButton();
     d->initSoundButton();
     d->hide();
@@ -64,20 +55,13 @@ void PauseDialog::show(platform::Node* parent) {
     // 1., 2.
     hide();
     Helper::playEffect(Resource::SOUND_PANELIN);
-    if (!parent) {
-        parent = GameDialog::defaultParent("PauseDialog.show");
-    }
+    parent = GameDialog::parentOr(parent, "PauseDialog.show");
     if (!parent) {
         return;
     }
     // 3.
     const int z = GameDialog::layoutZOrder(node_.get());
-    if (masklayer_) {
-        masklayer_->setVisible(true);
-        GameDialog::attach(*parent, masklayer_, z);
-    }
-    node_->setVisible(true);
-    GameDialog::attach(*parent, node_, z);
+    GameDialog::attachWithMask(*parent, masklayer_, z, node_, z);
     // 4.
     refreshMusicButtons();
     refreshSoundButtons();
@@ -100,27 +84,24 @@ void PauseDialog::hide() {
 }
 
 void PauseDialog::initMusicButton() {
-    std::weak_ptr<PauseDialog> self = weak_from_this();
-    for (const auto& node : {musicOpen_, musicClose_}) {
-        if (auto b = std::dynamic_pointer_cast<Button>(node)) {
-            b->setClickupCallback([self](double, double) {
-                MusicButtonUtil::resetMusic();
-                if (auto s = self.lock()) {
-                    s->refreshMusicButtons();
-                }
-            });
-        }
-    }
+    wireSwitch(musicOpen_, musicClose_, MusicButtonUtil::resetMusic,
+               &PauseDialog::refreshMusicButtons);
 }
 
 void PauseDialog::initSoundButton() {
+    wireSwitch(soundOpen_, soundClose_, MusicButtonUtil::resetSound,
+               &PauseDialog::refreshSoundButtons);
+}
+
+void PauseDialog::wireSwitch(const platform::Node::Ptr& open, const platform::Node::Ptr& close,
+                             void (*toggle)(), void (PauseDialog::*refresh)()) {
     std::weak_ptr<PauseDialog> self = weak_from_this();
-    for (const auto& node : {soundOpen_, soundClose_}) {
+    for (const auto& node : {open, close}) {
         if (auto b = std::dynamic_pointer_cast<Button>(node)) {
-            b->setClickupCallback([self](double, double) {
-                MusicButtonUtil::resetSound();
+            b->setClickupCallback([self, toggle, refresh](double, double) {
+                toggle();
                 if (auto s = self.lock()) {
-                    s->refreshSoundButtons();
+                    ((*s).*refresh)();
                 }
             });
         }

@@ -36,6 +36,10 @@ public:
     const platform::Node::Ptr& node() const { return node_; }
 
 private:
+    // Either button toggles the switch, then the pair shows its new state.
+    void wireSwitch(const platform::Node::Ptr& open, const platform::Node::Ptr& close,
+                    void (*toggle)(), void (PauseDialog::*refresh)());
+
     platform::Node::Ptr node_;
     platform::Node::Ptr masklayer_;
     platform::Node::Ptr resume_;

@@ -62,9 +62,12 @@ struct AffineTransform {
     }
     // The transform that applies `this` first and then `outer`.
     constexpr AffineTransform then(const AffineTransform& outer) const {
-        return {outer.a * a + outer.c * b,        outer.b * a + outer.d * b,
-                outer.a * c + outer.c * d,        outer.b * c + outer.d * d,
-                outer.a * tx + outer.c * ty + outer.tx, outer.b * tx + outer.d * ty + outer.ty};
+        return {outer.a * a + outer.c * b,
+                outer.b * a + outer.d * b,
+                outer.a * c + outer.c * d,
+                outer.b * c + outer.d * d,
+                outer.a * tx + outer.c * ty + outer.tx,
+                outer.b * tx + outer.d * ty + outer.ty};
     }
     AffineTransform inverted() const {
         double det = a * d - b * c;
@@ -72,8 +75,8 @@ struct AffineTransform {
             return identity();
         }
         double inv = 1.0 / det;
-        return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv,
-                (b * tx - a * ty) * inv};
+        return {
+            d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
     }
 };
 

@@ -3,9 +3,31 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace platform {
+
+namespace {
+
+// Adds the time of one SDL drawing call to a frame's total.
+class RasterTimer {
+public:
+    explicit RasterTimer(double& total) : total_(total), start_(SDL_GetPerformanceCounter()) {}
+    ~RasterTimer() {
+        total_ += static_cast<double>(SDL_GetPerformanceCounter() - start_) /
+                  static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+    RasterTimer(const RasterTimer&) = delete;
+    RasterTimer& operator=(const RasterTimer&) = delete;
+
+private:
+    double& total_;
+    Uint64 start_;
+};
+
+}  // namespace
 
 namespace {
 
@@ -80,6 +102,7 @@ bool Renderer::init(int width, int height, bool headless, const std::string& tit
 }
 
 void Renderer::shutdown() {
+    scaledCopies_.clear();
     white_.reset();
     vertices_.clear();
     indices_.clear();
@@ -110,12 +133,15 @@ void Renderer::shutdown() {
 
 void Renderer::beginFrame(const Color4B& clear) {
     drawCalls_ = 0;
+    rasterSeconds_ = 0;
+    batchUsed_ = false;
     vertices_.clear();
     indices_.clear();
     batchTexture_ = nullptr;
     if (renderer_ == nullptr) {
         return;
     }
+    RasterTimer timer(rasterSeconds_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
@@ -130,6 +156,10 @@ void Renderer::drawQuad(const Texture2D* texture, const Vec2 corners[4], const V
         flush();
         batchTexture_ = texture;
         batchAdditive_ = additive;
+    }
+    batchUsed_ = true;
+    if (software_ && copyAsRect(texture, corners, uv, tint)) {
+        return;
     }
     auto vertex = [&](int i) {
         // Window points are y up; SDL's pixels are y down.
@@ -173,6 +203,115 @@ void Renderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
 }
 
 void Renderer::flush() {
+    submitGeometry();
+    if (batchUsed_) {
+        ++drawCalls_;
+        batchUsed_ = false;
+    }
+}
+
+namespace {
+
+SDL_BlendMode blendModeFor(bool additive, bool opaque) {
+    return additive ? SDL_BLENDMODE_ADD : opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+bool Renderer::copyAsRect(const Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4],
+                          const Color4B& tint) {
+    // Corners go lower-left, lower-right, upper-right, upper-left; the quad is
+    // an upright rectangle whose picture is only scaled or mirrored when the
+    // bottom and top edges are level, the sides plumb, and the texture
+    // coordinates run along the same edges.
+    const bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
+                         corners[1].x == corners[2].x && corners[3].x == corners[0].x;
+    const bool unturned =
+        uv[0].y == uv[1].y && uv[2].y == uv[3].y && uv[1].x == uv[2].x && uv[3].x == uv[0].x;
+    if (!upright || !unturned || corners[0].x == corners[1].x || corners[0].y == corners[3].y) {
+        return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        // Repeating texture coordinates need the triangle path's wrap.
+        if (uv[i].x < 0 || uv[i].x > 1 || uv[i].y < 0 || uv[i].y > 1) {
+            return false;
+        }
+    }
+    SDL_Texture* tex = texture->sdl();
+    const double tw = texture->pixelsWide();
+    const double th = texture->pixelsHigh();
+    const double u0 = std::min(uv[0].x, uv[1].x) * tw, u1 = std::max(uv[0].x, uv[1].x) * tw;
+    const double v0 = std::min(uv[0].y, uv[3].y) * th, v1 = std::max(uv[0].y, uv[3].y) * th;
+    const SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
+                       static_cast<int>(std::lround(u1 - u0)),
+                       static_cast<int>(std::lround(v1 - v0))};
+    if (src.w <= 0 || src.h <= 0) {
+        return false;
+    }
+    const double left = std::min(corners[0].x, corners[1].x);
+    const double right = std::max(corners[0].x, corners[1].x);
+    const double bottom = std::min(corners[0].y, corners[3].y);
+    const double top = std::max(corners[0].y, corners[3].y);
+    // Window points are y up; SDL's pixels are y down. The edges are rounded,
+    // not the position and size apart, so that quads sharing an edge (the
+    // slices of a nine-slice panel) meet without a gap.
+    const float x0 = std::round(static_cast<float>(left));
+    const float x1 = std::round(static_cast<float>(right));
+    const float y0 = std::round(static_cast<float>(height_ - top));
+    const float y1 = std::round(static_cast<float>(height_ - bottom));
+    if (x1 <= x0 || y1 <= y0) {
+        return true;  // covers no pixel centre
+    }
+    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    // The picture is mirrored where its coordinates run against the corners:
+    // u should grow from the left corner to the right one, v from top to bottom.
+    int flip = SDL_FLIP_NONE;
+    if ((corners[1].x > corners[0].x) != (uv[1].x > uv[0].x)) {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if ((corners[3].y > corners[0].y) != (uv[0].y > uv[3].y)) {
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    submitGeometry();
+    RasterTimer timer(rasterSeconds_);
+    // A picture drawn scaled or tinted at a steady size and colour is copied
+    // plainly from its prepared copy, which the software blitter does fast.
+    SDL_Texture* from = tex;
+    const SDL_Rect* fromRect = &src;
+    const int w = static_cast<int>(dst.w);
+    const int h = static_cast<int>(dst.h);
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
+    Uint8 modR = tint.r, modG = tint.g, modB = tint.b;
+    if (flip == SDL_FLIP_NONE && (w != src.w || h != src.h || tinted)) {
+        const SDL_Color rgb{tint.r, tint.g, tint.b, 255};
+        if (SDL_Texture* prepared =
+                scaledCopies_.find(renderer_, tex, texture->id(), src, w, h, rgb)) {
+            from = prepared;
+            fromRect = nullptr;
+            modR = modG = modB = 255;
+        }
+    }
+    // An opaque picture drawn untinted by alpha needs no blending.
+    const bool opaque = !batchAdditive_ && tint.a == 255 && texture->isOpaque();
+    SDL_SetTextureBlendMode(from, blendModeFor(batchAdditive_, opaque));
+    SDL_SetTextureColorMod(from, modR, modG, modB);
+    SDL_SetTextureAlphaMod(from, tint.a);
+    // SDL's software copy with a flip goes through its rotation path; only a
+    // mirrored picture pays for that.
+    const int failed = flip == SDL_FLIP_NONE
+                           ? SDL_RenderCopyF(renderer_, from, fromRect, &dst)
+                           : SDL_RenderCopyExF(renderer_, from, fromRect, &dst, 0.0, nullptr,
+                                               static_cast<SDL_RendererFlip>(flip));
+    if (failed != 0) {
+        std::fprintf(stderr, "Renderer: drawing failed: %s\n", SDL_GetError());
+    }
+    // Geometry carries its tint in the vertices; the texture's own stays neutral.
+    SDL_SetTextureColorMod(from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from, 255);
+    return true;
+}
+
+void Renderer::submitGeometry() {
     if (vertices_.empty() || renderer_ == nullptr || batchTexture_ == nullptr) {
         vertices_.clear();
         indices_.clear();
@@ -180,7 +319,8 @@ void Renderer::flush() {
     }
     SDL_Texture* tex = batchTexture_->sdl();
     if (tex != nullptr) {
-        SDL_SetTextureBlendMode(tex, batchAdditive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        RasterTimer timer(rasterSeconds_);
+        SDL_SetTextureBlendMode(tex, blendModeFor(batchAdditive_, false));
         const int stride = static_cast<int>(sizeof(Vertex));
         if (SDL_RenderGeometryRaw(renderer_, tex, &vertices_[0].x, stride,
                                   reinterpret_cast<const SDL_Color*>(&vertices_[0].r), stride,
@@ -189,7 +329,6 @@ void Renderer::flush() {
                                   static_cast<int>(sizeof(int))) != 0) {
             std::fprintf(stderr, "Renderer: drawing failed: %s\n", SDL_GetError());
         }
-        ++drawCalls_;
     }
     vertices_.clear();
     indices_.clear();
@@ -212,6 +351,7 @@ SDL_Surface* Renderer::readPixels() const {
 
 void Renderer::endFrame() {
     flush();
+    scaledCopies_.endFrame();
     batchTexture_ = nullptr;
     drawCallsLastFrame_ = drawCalls_;
     if (renderer_ == nullptr) {
@@ -225,7 +365,11 @@ void Renderer::endFrame() {
             lastFrame_ = copy;
         }
     }
-    SDL_RenderPresent(renderer_);
+    {
+        RasterTimer timer(rasterSeconds_);
+        SDL_RenderPresent(renderer_);
+    }
+    rasterSecondsLastFrame_ = rasterSeconds_;
 }
 
 bool Renderer::saveScreenshot(const std::string& path) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ScaledCopyCache.h"
+
 #include "platform/Geometry.h"
 #include "platform/Texture.h"
 
@@ -50,9 +52,18 @@ public:
     void setKeepLastFrame(bool on) { keepLastFrame_ = on; }
 
     int drawCallsLastFrame() const { return drawCallsLastFrame_; }
+    // Seconds the last frame spent inside SDL's drawing calls (with the
+    // software renderer, its rasterising), apart from the game's own work.
+    double rasterSecondsLastFrame() const { return rasterSecondsLastFrame_; }
 
 private:
+    // Ends the current batch: submits its geometry and counts it as one call.
     void flush();
+    void submitGeometry();
+    // The software renderer's triangle filler is about ten times slower than
+    // its rectangle copy, so upright, unturned quads are copied as rectangles.
+    bool copyAsRect(const Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4],
+                    const Color4B& tint);
     SDL_Surface* readPixels() const;
 
     SDL_Window* window_ = nullptr;
@@ -71,12 +82,16 @@ private:
         uint8_t r, g, b, a;
         float u, v;
     };
+    ScaledCopyCache scaledCopies_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     const Texture2D* batchTexture_ = nullptr;
     bool batchAdditive_ = false;
+    bool batchUsed_ = false;  // the current batch holds at least one quad
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
+    double rasterSeconds_ = 0;
+    double rasterSecondsLastFrame_ = 0;
 };
 
 }  // namespace platform

@@ -88,6 +88,8 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 Texture2D::Texture2D(SDL_Texture* t, SDL_Renderer* owner, int w, int h)
     : texture_(t), owner_(owner), width_(w), height_(h) {
+    static uint64_t nextId = 0;
+    id_ = ++nextId;
     liveTextures().insert(this);
 }
 
@@ -97,6 +99,24 @@ Texture2D::~Texture2D() {
         SDL_DestroyTexture(texture_);
     }
 }
+
+namespace {
+
+// Stops at the first pixel that is not fully opaque, so atlases cost little.
+bool allOpaque(const SDL_Surface& rgba) {
+    for (int y = 0; y < rgba.h; ++y) {
+        const auto* row =
+            static_cast<const uint8_t*>(rgba.pixels) + static_cast<size_t>(y) * rgba.pitch;
+        for (int x = 0; x < rgba.w; ++x) {
+            if (row[x * 4 + 3] != 0xFF) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 void Texture2D::releaseAllFor(SDL_Renderer* owner) {
     for (Texture2D* t : liveTextures()) {
@@ -148,7 +168,9 @@ std::shared_ptr<Texture2D> Texture2D::createFromImageData(SDL_Renderer* renderer
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    return std::shared_ptr<Texture2D>(new Texture2D(tex, renderer, rgba->w, rgba->h));
+    auto texture = std::shared_ptr<Texture2D>(new Texture2D(tex, renderer, rgba->w, rgba->h));
+    texture->opaque_ = allOpaque(*rgba);
+    return texture;
 }
 
 std::shared_ptr<Texture2D> Texture2D::createWhite(SDL_Renderer* renderer, int w, int h) {

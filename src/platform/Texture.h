@@ -1,6 +1,7 @@
 #pragma once
 // Textures (RAII over SDL_Texture) and the texture cache keyed by file name.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,11 @@ public:
     Size getContentSize() const { return Size(width_, height_); }
     void setRepeat(bool on) { repeat_ = on; }
     bool isRepeat() const { return repeat_; }
+    // True when every pixel is fully opaque: such a texture is copied without
+    // blending, which the software renderer does many times faster.
+    bool isOpaque() const { return opaque_; }
+    // Unique for the life of the process, unlike the address.
+    uint64_t id() const { return id_; }
 
 private:
     friend class Renderer;
@@ -51,6 +57,8 @@ private:
     SDL_Renderer* owner_ = nullptr;
     int width_ = 0, height_ = 0;
     bool repeat_ = false;
+    bool opaque_ = false;
+    uint64_t id_ = 0;
 };
 
 class TextureCache {

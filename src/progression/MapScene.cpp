@@ -3,6 +3,7 @@
 #include "engine/HelperSound.h"
 #include "engine/Resource.h"
 #include "engine/UserReport.h"
+#include "engine/XLog.h"
 
 MapScene::Ptr MapScene::instance;
 platform::Scene::Ptr MapScene::SceneInstance;
@@ -61,4 +62,9 @@ void MapScene::onEnter() {
         requestConfigurationHook()();
     }
     Helper::playBackgroundMusic(Resource::MUSIC_HALL);
+    // The level start dialog is not built yet: the stored level is consumed
+    // and named in the log.
+    if (auto level = std::exchange(newlevel, std::nullopt)) {
+        XLog::info("MapScene: the start dialog of level " + std::to_string(*level) + " is next");
+    }
 }

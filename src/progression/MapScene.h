@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/Scene.h"
 
@@ -21,9 +22,15 @@ public:
     static void setAdvertisingHooks(std::function<void()> hideBanner,
                                     std::function<void()> requestConfiguration);
 
+    // The next entry opens the start dialog of `level` (the complete
+    // dialog's Next stores the next level here before it enters the map).
+    void playNewLevel(int level) { newlevel = level; }
+
     void onEnter() override;
 
 private:
+    std::optional<int> newlevel;
+
     static Ptr instance;
     static platform::Scene::Ptr SceneInstance;
 };

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DesktopOptions.h"
+#include "ReplayScript.h"
 #include "Startup.h"
 #include "engine/DataHelper.h"
 #include "engine/GameSetup.h"
@@ -27,33 +28,35 @@
 #include "level/GameScene.h"
 #include "level/LevelConfigUtil.h"
 #include "level/LevelStarBar.h"
+#include "online/RankDialog.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "progression/LoadingScene.h"
 #include "progression/MapScene.h"
+#include "progression/NoLifeDialog.h"
+#include "progression/NotEnoughMoneyDialog.h"
 #include "progression/StartScene.h"
+#include "support/CapturedLog.h"
 #include "support/GoldenImage.h"
 
 namespace dialogrun {
 
 namespace fs = std::filesystem;
 
-struct Shot {
-    double x, y;  // window points, y down, on the 540 x 960 window
-};
+using replayscript::Shot;
 
 class DialogRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("hexpop-dialogrun-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "w");
+        dir = replayscript::freshRunDir("dialogrun");
+        support::captureLog(logs);
     }
 
     void TearDown() override {
         DialogSeams::setHooks({});
+        NoLifeDialog::purge();
+        NotEnoughMoneyDialog::purge();
+        RankDialog::getInstance().MoveOut();
         GameScene::purge();
         MapScene::purge();
         LoadingScene::purge();
@@ -65,6 +68,7 @@ protected:
         GameSetup::resetForTesting();
         UserDefault::resetForTesting();
         UserReport::resetForTesting();
+        support::releaseLog(logs);
         if (!HasFailure()) {
             fs::remove_all(dir);
         }
@@ -93,14 +97,7 @@ protected:
 
     // Starts the game in level 1 with one touch per shot, 2 s apart from 3 s on.
     void start(const std::vector<Shot>& shots, const fs::path& root = HEXPOP_DATA_ROOT) {
-        nlohmann::json list = nlohmann::json::array();
-        double t = 3.0;
-        for (const Shot& s : shots) {
-            list.push_back({{"t", t}, {"phase", "began"}, {"x", s.x}, {"y", s.y}});
-            list.push_back({{"t", t + 0.05}, {"phase", "ended"}, {"x", s.x}, {"y", s.y}});
-            t += 2.0;
-        }
-        std::ofstream(dir / "replay.json") << list.dump();
+        replayscript::writeReplay(dir / "replay.json", shots);
         DesktopOptions o;
         o.headless = true;
         o.fixedStep = true;
@@ -155,7 +152,11 @@ protected:
         auto node = ObjectCreator::getObjectByName(name);
         ASSERT_NE(node, nullptr) << name;
         ASSERT_TRUE(onScreen(node)) << name << " is not on screen";
-        const platform::Vec2 p = node->getParent()->convertToWorldSpace(node->getPosition());
+        touchAt(node->getParent()->convertToWorldSpace(node->getPosition()));
+    }
+
+    // A touch and its release, a frame apart, at a window point (y up).
+    static void touchAt(const platform::Vec2& p) {
         auto& touches = platform::Director::getInstance().getTouchDispatcher();
         touches.dispatch(platform::TouchPhase::Began, p);
         seconds(1.0 / 60);
@@ -200,7 +201,10 @@ protected:
             shot, std::string(HEXPOP_SOURCE_DIR) + "/tests/level/golden/" + name + ".png");
     }
 
+    bool logged(const std::string& part) const { return support::anyLineHas(logs, part); }
+
     fs::path dir;
+    std::vector<std::string> logs;
 };
 
 // One shot into the middle of level 1's board: it does not reach the goal.

@@ -1,13 +1,15 @@
 // The level dialogs in the running game: the complete dialog of a won level,
 // the extra-shots offer and its doubling price, the failed dialog of a
-// declined offer, the cure offer, and the pause dialog's buttons, each
-// checked against the saved data and the reports, and photographed.
-
-#include <regex>
+// declined offer, the cure offer, the pause dialog's buttons, and the map's
+// no-lives and not-enough-money dialogs over the level, each checked against
+// the saved data, the reports and the tutorial events, and photographed.
 
 #include "DialogRunFixture.h"
+#include "board/BubbleConfig.h"
+#include "engine/EventCenter.h"
 #include "engine/HelperSound.h"
 #include "level/BuyBulletDialog.h"
+#include "level/CancelInfectDialog.h"
 
 namespace {
 
@@ -36,12 +38,38 @@ protected:
         touches.dispatch(platform::TouchPhase::Ended, platform::Vec2(x, 960 - y));
     }
     bool playing() { return scene().getState() == GameScene::STATE_GAMING; }
+
+    // The tutorial event `name` as posted: the level, the dialog or button
+    // name and whether the working layer was the level scene.
+    struct Tutorial {
+        int level;
+        std::string what;
+        bool onLevelScene;
+    };
+    void hearTutorial(const std::string& name, std::vector<Tutorial>& heard) {
+        EventCenter::registerHandler(
+            name, "DialogRunTest", [&heard](const EventCenter::Responder&, const EventArgs& a) {
+                ASSERT_EQ(a.size(), 3u);
+                auto layer = std::get<std::shared_ptr<platform::Node>>(a[2]);
+                heard.push_back({std::get<int>(a[0]), std::get<std::string>(a[1]),
+                                 layer.get() == GameScene::getInstance().get()});
+            });
+    }
 };
 
 TEST_F(DialogRunLevel, AWonLevelShowsTheLevelTheScoreAndTheCoinsWon) {
     start(kWinningShots);
+    std::vector<Tutorial> shown;
+    hearTutorial("DialogShow", shown);
     ASSERT_TRUE(waitFor("CompleteNextButton", 30));
     EXPECT_TRUE(scene().completedialog()->isShow());
+    // Once grown: the tutorial hears of it and the ranking strip comes in.
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].level, 1);
+    EXPECT_EQ(shown[0].what, "CompleteDialog");
+    EXPECT_TRUE(shown[0].onLevelScene);
+    EXPECT_EQ(RankDialog::getInstance().parent(), scene().completedialog()->node());
+    EXPECT_EQ(RankDialog::getInstance().level(), 1);
     const int score = DataHelper::getLevelScore(1);
     EXPECT_GT(score, 0);
     EXPECT_EQ(text("completeShowLevel"), "LEVEL1");
@@ -54,23 +82,27 @@ TEST_F(DialogRunLevel, AWonLevelShowsTheLevelTheScoreAndTheCoinsWon) {
     // Replay: the same level again, without touching the lives.
     tap("CompleteReplayButton");
     EXPECT_FALSE(scene().completedialog()->isShow());
+    EXPECT_FALSE(RankDialog::getInstance().isShown());
     EXPECT_EQ(scene().getLevel(), 1);
     EXPECT_NE(scene().getState(), GameScene::STATE_COMPLETE);
     EXPECT_EQ(DataHelper::getLifeCount(), MAX_LIFE_COUNT);
 }
 
-TEST_F(DialogRunLevel, NextLeavesForTheMap) {
+TEST_F(DialogRunLevel, NextLeavesForTheMapWhichOpensTheNextLevel) {
     start(kWinningShots);
     ASSERT_TRUE(waitFor("CompleteNextButton", 30));
-    int opened = -1;
-    DialogSeams::Hooks hooks;
-    hooks.playNewLevel = [&](int level) { opened = level; };
-    DialogSeams::setHooks(hooks);
+    std::vector<Tutorial> clicked;
+    hearTutorial("ClickButton", clicked);
     tap("CompleteNextButton");
-    EXPECT_EQ(opened, 2);
     EXPECT_FALSE(scene().completedialog()->isShow());
+    ASSERT_EQ(clicked.size(), 1u);
+    EXPECT_EQ(clicked[0].level, 1);
+    EXPECT_EQ(clicked[0].what, "CompleteNextButton");
+    EXPECT_TRUE(clicked[0].onLevelScene);
     seconds(0.1);
     EXPECT_EQ(platform::Director::getInstance().getRunningScene(), MapScene::getScene());
+    EXPECT_TRUE(logged("MapScene: the start dialog of level 2 is next"));
+    EXPECT_EQ(DataHelper::getLifeCount(), MAX_LIFE_COUNT);
 }
 
 TEST_F(DialogRunLevel, ExtraShotsCostTheSettingDoubleWithinTheLevelAndResetAtTheNextLoad) {
@@ -116,6 +148,18 @@ TEST_F(DialogRunLevel, ExtraShotsCostTheSettingDoubleWithinTheLevelAndResetAtThe
     scene().replay();
     EXPECT_EQ(BuyBulletDialog::price(), 60);
     EXPECT_EQ(DataHelper::getLifeCount(), MAX_LIFE_COUNT);
+
+    // The load cut the purchase's move-out short: declining the next offer
+    // still loses the level.
+    ASSERT_TRUE(runUntil([&] { return playing(); }, 5));
+    scene().setShootCount(1);
+    fire(300, 240);
+    ASSERT_TRUE(runUntil([&] { return offerShown(); }, 10));
+    EXPECT_EQ(text("buyButtonCost"), "60");
+    tap("buyBulletClose");
+    seconds(1);
+    EXPECT_EQ(scene().getState(), GameScene::STATE_OVER);
+    EXPECT_EQ(DataHelper::getLifeCount(), MAX_LIFE_COUNT - 1);
 }
 
 TEST_F(DialogRunLevel, DecliningTheShotsLosesALifeAndTheFailedDialogGivesTheReason) {
@@ -142,14 +186,29 @@ TEST_F(DialogRunLevel, DecliningTheShotsLosesALifeAndTheFailedDialogGivesTheReas
     seconds(0.8);
     EXPECT_TRUE(matchesGolden("over_dialog"));
 
+    // Without a life the level stays lost under the no-lives dialog.
+    DataHelper::setLifeCount(0);
+    tap("OverDialogReplayButton");
+    ASSERT_TRUE(waitFor("NoLifeDialogCloseButton", 2));
+    EXPECT_TRUE(ShieldLayer::isShown());
+    EXPECT_TRUE(scene().overdialog()->isShow());
+    EXPECT_EQ(scene().getState(), GameScene::STATE_OVER);
+    tap("NoLifeDialogCloseButton");
+    seconds(0.6);
+    EXPECT_FALSE(NoLifeDialog::getInstance()->isShow());
+    EXPECT_FALSE(ShieldLayer::isShown());
+    EXPECT_TRUE(failedShown());
+    EXPECT_EQ(DataHelper::getLifeCount(), 0);
+
     // Trying again charges nothing more: losing took the life.
+    DataHelper::setLifeCount(MAX_LIFE_COUNT - 1);
     tap("OverDialogReplayButton");
     EXPECT_EQ(DataHelper::getLifeCount(), MAX_LIFE_COUNT - 1);
     EXPECT_TRUE(onScreen(ObjectCreator::getObjectByName("ScoreBar")));
     EXPECT_EQ(scene().getShootCount(), 1);
 }
 
-TEST_F(DialogRunLevel, WithoutTheCoinsTheShotsAreRefusedReportedAndTheLevelIsLost) {
+TEST_F(DialogRunLevel, WithoutTheCoinsTheShotsAreRefusedReportedAndItsCloseLosesTheLevel) {
     start(kMissingShot, rootWithShots(1));
     DataHelper::changeCoin(59);
     ASSERT_TRUE(runUntil([&] { return GameScene::exists() && offerShown(); }, 10));
@@ -158,11 +217,57 @@ TEST_F(DialogRunLevel, WithoutTheCoinsTheShotsAreRefusedReportedAndTheLevelIsLos
     auto buys = reports("buysteps");
     ASSERT_EQ(buys.size(), 1u);
     EXPECT_EQ(buys[0]["success"], false);
-    // Without the map's dialog its close comes at once: the level is lost.
+    ASSERT_TRUE(waitFor("AlertDialogCloseButton", 2));
+    EXPECT_EQ(text("AlertDialogMessageLabel"), DialogSeams::kOutOfGoldMessage);
+    EXPECT_TRUE(BuyBulletDialog::isBuyBulletNoMoney());
+    EXPECT_EQ(DataHelper::getLifeCount(), MAX_LIFE_COUNT);
+    EXPECT_TRUE(matchesGolden("no_money_dialog"));
+
+    // No advertisement is ever ready here: OK says so and grants nothing.
+    tap("AlertDialogOKButton");
+    EXPECT_EQ(text("AlertDialogMessageLabel"), NotEnoughMoneyDialog::kNoVideoMessage);
+    EXPECT_EQ(DataHelper::getCoin(), 59);
+    EXPECT_TRUE(NotEnoughMoneyDialog::getInstance()->isShow());
+
+    tap("AlertDialogCloseButton");
     EXPECT_EQ(DataHelper::getLifeCount(), MAX_LIFE_COUNT - 1);
     EXPECT_FALSE(BuyBulletDialog::isBuyBulletNoMoney());
     ASSERT_TRUE(runUntil([&] { return failedShown(); }, 5));
+    EXPECT_FALSE(NotEnoughMoneyDialog::getInstance()->isShow());
     EXPECT_EQ(BuyBulletDialog::price(), 60);
+    EXPECT_EQ(reports("buysteps").size(), 1u);
+}
+
+TEST_F(DialogRunLevel, WithoutAnyNotEnoughMoneyDialogTheRefusalLosesTheLevelAtOnce) {
+    start(kMissingShot, rootWithShots(1));
+    DialogSeams::setHooks({});
+    ASSERT_TRUE(runUntil([&] { return GameScene::exists() && offerShown(); }, 10));
+    tap("buyBulletButton");
+    EXPECT_TRUE(logged("DialogSeams: no not-enough-money dialog to show; closing it at once"));
+    EXPECT_EQ(DataHelper::getLifeCount(), MAX_LIFE_COUNT - 1);
+    EXPECT_FALSE(BuyBulletDialog::isBuyBulletNoMoney());
+    ASSERT_TRUE(runUntil([&] { return failedShown(); }, 5));
+}
+
+TEST_F(DialogRunLevel, WithoutTheCoinsTheCureIsRefusedUnreportedAndItsCloseLosesTheLevel) {
+    start({});
+    DataHelper::changeCoin(39);
+    ASSERT_TRUE(runUntil([&] { return GameScene::exists() && playing(); }, 10));
+    scene().setHoneyColorInfected(true);
+    scene().gameOver();
+    ASSERT_TRUE(waitFor("buyCancelButton", 2));
+    tap("buyCancelButton");
+    EXPECT_FALSE(scene().cancelInfectDialog()->isShow());
+    ASSERT_TRUE(waitFor("AlertDialogCloseButton", 2));
+    EXPECT_EQ(text("AlertDialogMessageLabel"), DialogSeams::kOutOfGoldMessage);
+    tap("AlertDialogCloseButton");
+    EXPECT_EQ(DataHelper::getCoin(), 39);
+    EXPECT_EQ(DataHelper::getLifeCount(), MAX_LIFE_COUNT - 1);
+    EXPECT_TRUE(scene().isnotBuyBullet());
+    EXPECT_EQ(scene().cancelInfectDialog()->price(), 40);
+    EXPECT_EQ(reports("buysteps").size(), 0u);
+    ASSERT_TRUE(runUntil([&] { return failedShown(); }, 5));
+    EXPECT_EQ(text("FailedReasonLabel"), "Infected!");
 }
 
 TEST_F(DialogRunLevel, TheCureCostsTheSettingRestoresPlayAndKeepsFiveShots) {
@@ -177,14 +282,21 @@ TEST_F(DialogRunLevel, TheCureCostsTheSettingRestoresPlayAndKeepsFiveShots) {
     EXPECT_EQ(text("InfectBubbleCoinLabel"), "100");
     seconds(0.5);
     EXPECT_TRUE(matchesGolden("cancel_infect_dialog"));
+    // The infected goal bubble that the cure restores.
+    Bubble* infected = scene().bubbles()->getBubblesFromMatrix()->begin()->value;
+    Bubble::setColor(*infected, "10000000.png");
+    CancelInfectDialog::setInfectBubble(infected);
     tap("buyCancelButton");
     EXPECT_EQ(DataHelper::getCoin(), 60);
     EXPECT_FALSE(scene().isHoneyColorInfected());
     EXPECT_EQ(scene().getShootCount(), 5);
     EXPECT_EQ(scene().cancelInfectDialog()->price(), 80);
+    EXPECT_EQ(infected->color, BubbleConfig::getInstance().getHoneyBubble());
     ASSERT_TRUE(runUntil([&] { return playing(); }, 2));
+    // A level load resets the price and forgets the cured bubble.
     scene().replay();
     EXPECT_EQ(scene().cancelInfectDialog()->price(), 40);
+    EXPECT_EQ(CancelInfectDialog::infectBubble(), nullptr);
 }
 
 TEST_F(DialogRunLevel, DecliningTheCureLosesTheLevelWithTheInfectionAsTheReason) {
@@ -250,26 +362,38 @@ TEST_F(DialogRunPause, ReplayCostsALifeReportsAndReloadsTheLevel) {
 
 TEST_F(DialogRunPause, ReplayWithTheLastLifeKeepsItAndComesBackAfterTheNoLivesDialog) {
     DataHelper::setLifeCount(1);
-    std::function<void()> movedIn, closed;
-    DialogSeams::Hooks hooks;
-    hooks.showNoLifeDialog = [&](platform::Node&, std::function<void()> m,
-                                 std::function<void()> c) {
-        movedIn = std::move(m);
-        closed = std::move(c);
-    };
-    DialogSeams::setHooks(hooks);
     pause();
     tap("PauseDialogReplayButton");
     EXPECT_EQ(DataHelper::getLifeCount(), 1);
-    ASSERT_TRUE(movedIn && closed);
     EXPECT_FALSE(onScreen(ObjectCreator::getObjectByName("PauseDialogResumeButton")));
     EXPECT_TRUE(scene().pausedialog()->isShow());
-    movedIn();
+    EXPECT_FALSE(ShieldLayer::isShown());  // put up once the dialog is in
+    ASSERT_TRUE(waitFor("NoLifeDialogCloseButton", 2));
     EXPECT_TRUE(ShieldLayer::isShown());
-    closed();
-    EXPECT_TRUE(onScreen(ObjectCreator::getObjectByName("PauseDialogResumeButton")));
+    EXPECT_EQ(text("NoLifeDialogMsgLabel"), NoLifeDialog::kMessage);
+    EXPECT_TRUE(matchesGolden("no_life_dialog"));
+    // The shield holds back the pause dialog's buttons, not the close button.
+    auto resume = ObjectCreator::getObjectByName("PauseDialogResumeButton");
+    touchAt(resume->getParent()->convertToWorldSpace(resume->getPosition()));
     EXPECT_EQ(scene().getState(), GameScene::STATE_PAUSE);
+
+    tap("NoLifeDialogCloseButton");
+    EXPECT_FALSE(ShieldLayer::isShown());
+    ASSERT_TRUE(waitFor("PauseDialogResumeButton", 2));
+    EXPECT_EQ(scene().getState(), GameScene::STATE_PAUSE);
+    EXPECT_FALSE(NoLifeDialog::getInstance()->isShow());
     EXPECT_EQ(reports("Replay").size(), 1u);
+    EXPECT_EQ(DataHelper::getLifeCount(), 1);
+}
+
+TEST_F(DialogRunPause, ALevelLoadTakesTheMapsDialogsAway) {
+    DataHelper::setLifeCount(1);
+    pause();
+    tap("PauseDialogReplayButton");
+    ASSERT_TRUE(waitFor("NoLifeDialogCloseButton", 2));
+    scene().replay();
+    EXPECT_FALSE(NoLifeDialog::getInstance()->isShow());
+    EXPECT_FALSE(scene().pausedialog()->isShow());
 }
 
 TEST_F(DialogRunPause, TheMapCostsALifeReportsAndLeavesTheLevelPaused) {

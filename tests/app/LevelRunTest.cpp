@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ReplayScript.h"
 #include "engine/DataHelper.h"
 #include "engine/UserDefault.h"
 
@@ -21,19 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Shot {
-    double x, y;  // window points, y down, on a 540 x 960 window
-};
+using replayscript::Shot;
 
 class LevelRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("hexpop-levelrun-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "w");
-    }
+    void SetUp() override { dir = replayscript::freshRunDir("levelrun"); }
     void TearDown() override {
         UserDefault::resetForTesting();
         fs::remove_all(dir);
@@ -41,14 +34,7 @@ protected:
 
     // One touch per shot, 2 s apart from 3 s on (after the go banner).
     void writeReplay(const std::vector<Shot>& shots) {
-        nlohmann::json list = nlohmann::json::array();
-        double t = 3.0;
-        for (const Shot& s : shots) {
-            list.push_back({{"t", t}, {"phase", "began"}, {"x", s.x}, {"y", s.y}});
-            list.push_back({{"t", t + 0.05}, {"phase", "ended"}, {"x", s.x}, {"y", s.y}});
-            t += 2.0;
-        }
-        std::ofstream(dir / "replay.json") << list.dump();
+        replayscript::writeReplay(dir / "replay.json", shots);
     }
 
     int runLevel(int frames, const std::string& extra = "") {

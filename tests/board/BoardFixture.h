@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,8 @@
 #include "board/BubbleMatrix.h"
 #include "board/BulletColors.h"
 #include "board/BulletPool.h"
+#include "board/LevelFile.h"
+#include "board/LevelSource.h"
 #include "board/NameMap.h"
 #include "engine/DeviceScreen.h"
 #include "engine/GameSetup.h"
@@ -292,6 +295,32 @@ protected:
         bullet->setPosition(board->getPosition() + t + (b - t) * 0.2);
         bullet->speed = 0;
         return bullet;
+    }
+
+    // Fires a resting bullet that lands on `target` next to `touched`; the
+    // landing's result code.
+    std::optional<int> shoot(const std::string& token, CellIndex target, CellIndex touched) {
+        Bubble::Ptr bullet = bulletToward(pictureOf(token), target, touched);
+        layer->addChild(bullet);
+        std::optional<int> code = board->isCollision(*bullet);
+        bullet->removeFromParent();
+        return code;
+    }
+
+    // Level `n` as the game loads it from the converted source.
+    std::optional<Level> levelFromSource(int n) {
+        std::ifstream in(std::string(HEXPOP_SOURCE_DIR) + "/levels/level_" + std::to_string(n) +
+                         ".txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        const BubbleConfig& config = BubbleConfig::getInstance();
+        LevelSourceResult parsed = LevelSource::parse(text.str(), config);
+        if (!parsed.level) {
+            ADD_FAILURE() << "level " << n << ": " << parsed.error;
+            return std::nullopt;
+        }
+        std::vector<std::uint8_t> bytes = LevelFile::encode(*parsed.level);
+        return LevelFile::decode(std::string(bytes.begin(), bytes.end()), config, "level");
     }
 
     // Cells (column, row) of the board flagged removed, and of those, fallen.

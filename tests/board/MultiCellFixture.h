@@ -30,15 +30,6 @@ protected:
         return board->bigBubbleInGame.empty() ? nullptr : board->bigBubbleInGame.front();
     }
 
-    // Lands a bullet at `target` next to `touched`; the result code.
-    std::optional<int> shoot(const std::string& token, CellIndex target, CellIndex touched) {
-        Bubble::Ptr bullet = bulletToward(pictureOf(token), target, touched);
-        layer->addChild(bullet);
-        std::optional<int> code = board->isCollision(*bullet);
-        bullet->removeFromParent();
-        return code;
-    }
-
     // What the level scene does after a landing that flagged bubbles.
     void removeFlagged() {
         runFor(0.3);

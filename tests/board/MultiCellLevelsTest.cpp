@@ -1,35 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "BoardFixture.h"
 #include "board/BubbleSizeMap.h"
-#include "board/LevelFile.h"
-#include "board/LevelSource.h"
 
 namespace boardtest {
 namespace {
 
-class MultiCellLevelsTest : public BoardFixture {
-protected:
-    // The level as the game loads it from the converted source.
-    std::optional<Level> levelFromSource(int n) {
-        std::ifstream in(std::string(HEXPOP_SOURCE_DIR) + "/levels/level_" + std::to_string(n) +
-                         ".txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        const BubbleConfig& config = BubbleConfig::getInstance();
-        LevelSourceResult parsed = LevelSource::parse(text.str(), config);
-        if (!parsed.level) {
-            ADD_FAILURE() << "level " << n << ": " << parsed.error;
-            return std::nullopt;
-        }
-        std::vector<std::uint8_t> bytes = LevelFile::encode(*parsed.level);
-        return LevelFile::decode(std::string(bytes.begin(), bytes.end()), config, "level");
-    }
-};
+class MultiCellLevelsTest : public BoardFixture {};
 
 // What a level entry teaches: the multi-cell kinds by size, the clearers by kind.
 std::string lessonOf(const LevelBubble& b) {

@@ -1,35 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <set>
-#include <sstream>
 
 #include "SpecialsFixture.h"
-#include "board/LevelFile.h"
-#include "board/LevelSource.h"
 
 namespace boardtest {
 namespace {
 
-class PassiveLevelsTest : public SpecialsFixture {
-protected:
-    // The level as the game loads it from the converted source.
-    std::optional<Level> levelFromSource(int n) {
-        std::ifstream in(std::string(HEXPOP_SOURCE_DIR) + "/levels/level_" + std::to_string(n) +
-                         ".txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        const BubbleConfig& config = BubbleConfig::getInstance();
-        LevelSourceResult parsed = LevelSource::parse(text.str(), config);
-        if (!parsed.level) {
-            ADD_FAILURE() << "level " << n << ": " << parsed.error;
-            return std::nullopt;
-        }
-        std::vector<std::uint8_t> bytes = LevelFile::encode(*parsed.level);
-        return LevelFile::decode(std::string(bytes.begin(), bytes.end()), config, "level");
-    }
-};
+class PassiveLevelsTest : public SpecialsFixture {};
 
 TEST_F(PassiveLevelsTest, EachSpecialIsIntroducedByALevelOfItsOwn) {
     // The level that first shows each kind, in teaching order.

@@ -10,22 +10,10 @@ namespace {
 
 class PassiveSpecialsTest : public SpecialsFixture {};
 
-using Cells = std::vector<CellIndex>;
-
 // Four rows, the top row 3 not shifted: the cell (c, 2) touches (c - 1, 3)
 // and (c, 3).
-struct PassiveCase {
-    const char* what;
-    std::vector<std::string> rows;
-    std::string bullet;
-    CellIndex target, touched;
-    int code;
-    Cells removed;
-    Cells fallen;
-};
-
 TEST_F(PassiveSpecialsTest, LandingsNextToPassiveSpecials) {
-    const PassiveCase cases[] = {
+    const LandingCase cases[] = {
         {"a null neighbour vanishes and the landing counts as a removal",
          {"N 2 . .", "", "", ""},
          "3",
@@ -75,14 +63,10 @@ TEST_F(PassiveSpecialsTest, LandingsNextToPassiveSpecials) {
          {{0, 3}, {1, 2}, {1, 3}},
          {}},
     };
-    for (const PassiveCase& c : cases) {
+    for (const LandingCase& c : cases) {
         load(c.rows);
-        board->combo = 0;
         const int score = host.score;
-        EXPECT_EQ(shoot(c.bullet, c.target, c.touched), c.code) << c.what;
-        EXPECT_EQ(flagged(), c.removed) << c.what;
-        EXPECT_EQ(flagged(true), c.fallen) << c.what;
-        EXPECT_EQ(board->combo, 1) << c.what;
+        expectLanding(c);
         runFor(0.1);
         // A vanished null bubble scores 10 at once and goes back to the pool.
         if (c.rows[0].find('N') != std::string::npos) {

@@ -1,7 +1,7 @@
 #pragma once
 // The board fixture with the special bubbles' modules set up: the countdown
 // labels made fresh for every test, a scene side of the infection that records
-// honey infections, and helpers to fire one shot and to read labels.
+// honey infections, and helpers to check one landing and to read labels.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,17 @@ struct RecordingInfectHost : InfectHost {
         infected = true;
         honey.push_back(&b);
     }
+};
+
+// A bullet landing on a small board, and what it flags.
+struct LandingCase {
+    const char* what;
+    std::vector<std::string> rows;
+    std::string bullet;
+    CellIndex target, touched;
+    int code;
+    std::vector<CellIndex> removed;
+    std::vector<CellIndex> fallen;
 };
 
 class SpecialsFixture : public BoardFixture {
@@ -60,13 +71,14 @@ protected:
         return label ? label->getString() : "?";
     }
 
-    // Fires a resting bullet that lands on `target` next to `touched`.
-    std::optional<int> shoot(const std::string& token, CellIndex target, CellIndex touched) {
-        Bubble::Ptr bullet = bulletToward(pictureOf(token), target, touched);
-        layer->addChild(bullet);
-        std::optional<int> code = board->isCollision(*bullet);
-        bullet->removeFromParent();
-        return code;
+    // One landing: the shot's code, the cells it flags, those of them that
+    // fall, and a combo of one. Load the board first.
+    void expectLanding(const LandingCase& c) {
+        board->combo = 0;
+        EXPECT_EQ(shoot(c.bullet, c.target, c.touched), c.code) << c.what;
+        EXPECT_EQ(flagged(), c.removed) << c.what;
+        EXPECT_EQ(flagged(true), c.fallen) << c.what;
+        EXPECT_EQ(board->combo, 1) << c.what;
     }
 
     static std::string picture(const char* role) {

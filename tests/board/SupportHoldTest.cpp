@@ -9,22 +9,10 @@ namespace {
 
 class SupportHoldTest : public SpecialsFixture {};
 
-using Cells = std::vector<CellIndex>;
-
 // Four rows, the top row 3 not shifted: (c, 2) touches (c - 1, 3) and (c, 3);
 // (c, 1) touches (c, 2) and (c + 1, 2). "U" stands for a support bubble.
-struct SupportCase {
-    const char* what;
-    std::vector<std::string> rows;
-    std::string bullet;
-    CellIndex target, touched;
-    int code;
-    Cells removed;
-    Cells fallen;
-};
-
 TEST_F(SupportHoldTest, ASupportBubbleHoldsItsLooseGroup) {
-    const SupportCase cases[] = {
+    const LandingCase cases[] = {
         {"a loose group holding a support bubble stays",
          {"1 1 . .", ". . 3 .", ". . U .", ". . 4 ."},
          "1",
@@ -67,7 +55,7 @@ TEST_F(SupportHoldTest, ASupportBubbleHoldsItsLooseGroup) {
          {{1, 1}}},
     };
     const std::string support = picture("support");
-    for (const SupportCase& c : cases) {
+    for (const LandingCase& c : cases) {
         std::vector<std::string> rows = c.rows;
         for (std::string& r : rows) {
             for (std::size_t at = r.find('U'); at != std::string::npos; at = r.find('U')) {
@@ -75,11 +63,7 @@ TEST_F(SupportHoldTest, ASupportBubbleHoldsItsLooseGroup) {
             }
         }
         load(rows);
-        board->combo = 0;
-        EXPECT_EQ(shoot(c.bullet, c.target, c.touched), c.code) << c.what;
-        EXPECT_EQ(flagged(), c.removed) << c.what;
-        EXPECT_EQ(flagged(true), c.fallen) << c.what;
-        EXPECT_EQ(board->combo, 1) << c.what;
+        expectLanding(c);
     }
 }
 

@@ -23,7 +23,8 @@ json cureLayout() {
                          {"BtnLabelText", ""},
                          {"BtnBackground", "btn_green.png"}},
                         540, 700);
-    return root({node(2, 1, "CancelInfectDialog", 20), layer(3, 1, "MapMaskLayer", 19), button});
+    return layoutRoot(
+        {node(2, 1, "CancelInfectDialog", 20), maskRecord(3, 1, "MapMaskLayer", 19), button});
 }
 
 class CancelInfectDialogTest : public DialogFixture {
@@ -61,7 +62,7 @@ TEST_F(CancelInfectDialogTest, ThePriceIsTheSettingAndAMissingSettingLeavesTheCu
     EXPECT_EQ(dialog->price(), 40);
 
     price.reset();
-    GameSetup::resetForTesting(dir.write("setup.json", settings().dump()));
+    writeSettings(settings());
     build();
     EXPECT_EQ(dialog->price(), std::nullopt);
     EXPECT_TRUE(logged("no usable setting CancelInfectCoin"));

@@ -19,8 +19,8 @@ protected:
     // "C" with the mask "Plain" (no z).
     void SetUp() override {
         DialogFixture::SetUp();
-        parse(root({node(2, 1, "A", 30), node(3, 1, "B"), node(4, 1, "C"), layer(5, 1, "Mask", 29),
-                    layer(6, 1, "Plain")}));
+        parse(layoutRoot({node(2, 1, "A", 30), node(3, 1, "B"), node(4, 1, "C"),
+                          maskRecord(5, 1, "Mask", 29), maskRecord(6, 1, "Plain")}));
         // Held here: the named registry holds its nodes weakly.
         for (const char* name : {"A", "B", "C", "Mask", "Plain"}) {
             held.push_back(ObjectCreator::getObjectByName(name));

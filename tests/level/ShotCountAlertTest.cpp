@@ -101,4 +101,26 @@ TEST_F(ShotCountTest, TheAlertStartsOnTheShotThatLeavesFiveAndRunsOn) {
     EXPECT_TRUE(alert.checkShots(3));
 }
 
+// Poison and cure twins change the shots outside a fired touch: the alert is
+// checked again both ways, and one already running is not restarted.
+TEST_F(ShotCountTest, AShotChangeByTheBoardStartsOrStopsTheAlert) {
+    auto node = platform::Node::create();
+    node->setVisible(false);
+    layer->addChild(node);
+    BulletAlert alert(node, played.player());
+    struct Step {
+        int left;
+        bool alerted;
+        std::size_t plays;
+    };
+    // Poison to 4, poison again to 1, cure to 4, cure to 7, poison to 5.
+    for (const Step& s : {Step{4, true, 1}, Step{1, true, 1}, Step{4, true, 1}, Step{7, false, 1},
+                          Step{5, true, 2}}) {
+        alert.recheckShots(s.left);
+        EXPECT_EQ(alert.alerted(), s.alerted) << s.left;
+        EXPECT_EQ(node->isVisible(), s.alerted) << s.left;
+        EXPECT_EQ(played.calls.size(), s.plays) << s.left;
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Director.h"
@@ -214,6 +215,58 @@ TEST_F(RenderTest, TintOpacityAndBatching) {
     scene->reorderChild(fill, -1);
     frame();
     EXPECT_EQ(director().getRenderer().drawCallsLastFrame(), 3);
+}
+
+TEST_F(RenderTest, QuadsSharingAnEdgeAtFractionalPointsLeaveNoGap) {
+    director().setClearColor(kBlack);
+    auto texture = quadrantTexture(8, 8);
+    ASSERT_TRUE(texture);
+    // Three white strips, each 4 x 12.7 points, side by side from x 5.35: every
+    // seam falls inside a pixel.
+    double x = 5.35;
+    for (int i = 0; i < 3; ++i) {
+        auto strip = Sprite::createWithTexture(texture, Rect(4, 4, 4, 4));
+        strip->setAnchorPoint(Vec2(0, 0));
+        strip->setScaleX(12.7 / 4);
+        strip->setScaleY(4);
+        strip->setPosition(x, 10.4);
+        x += 12.7;
+        scene->addChild(strip);
+    }
+    Surface shot = frame();
+    for (int px = 6; px < 43; ++px) {
+        EXPECT_TRUE(near(at(shot.get(), px, 16), kWhite)) << "column " << px;
+    }
+    EXPECT_TRUE(near(at(shot.get(), 44, 16), kBlack));
+}
+
+TEST_F(RenderTest, ScaledAndTintedPicturesLookTheSameFromFrameToFrame) {
+    // A picture drawn at one size and tint for several frames is copied from a
+    // prepared copy after the first few; the result must not change.
+    auto texture = quadrantTexture(8, 8);
+    ASSERT_TRUE(texture);
+    auto scaled = Sprite::createWithTexture(texture);
+    scaled->setPosition(16, 24);
+    scaled->setScale(3);
+    auto tinted = Sprite::createWithTexture(texture, Rect(4, 4, 4, 4));
+    tinted->setPosition(48, 24);
+    tinted->setScale(4);
+    tinted->setColor(Color3B{200, 100, 50});
+    tinted->setOpacity(192);
+    scene->addChild(scaled);
+    scene->addChild(tinted);
+    director().setClearColor(kBlack);
+    Surface first = frame();
+    for (int i = 0; i < 4; ++i) {
+        frame();
+    }
+    Surface later = frame();
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+             {10, 30}, {22, 30}, {10, 18}, {22, 18}, {48, 24}, {42, 18}, {54, 30}}) {
+        EXPECT_TRUE(near(at(later.get(), x, y), at(first.get(), x, y), 2)) << x << "," << y;
+    }
+    EXPECT_TRUE(near(at(later.get(), 10, 30), kRed));
+    EXPECT_TRUE(near(at(later.get(), 48, 24), Color4B{150, 75, 38, 255}, 3));
 }
 
 TEST_F(RenderTest, BadPicturesGiveEmptySprites) {

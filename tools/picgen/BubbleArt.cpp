@@ -2,6 +2,7 @@
 
 #include "CairoHandles.h"
 #include "Effects.h"
+#include "Outline.h"
 #include "Shapes.h"
 
 #include <cmath>
@@ -65,15 +66,22 @@ void ballBody(cairo_t* cr, const Ball& b, const Rgb& base) {
     circle(cr, c, c, r);
     cairo_set_source(cr, body.get());
     cairo_fill(cr);
+    bounceLight(cr, b, lighten(base, 0.55), 0.75, 1.25, 0.95);
+}
 
-    // Light bounced up from below.
-    SavedState state(cr);
-    circle(cr, c, c, r);
-    cairo_clip(cr);
+void solidBall(cairo_t* cr, const Ball& b, const Rgb& base) {
+    ballShadow(cr, b);
+    ballBody(cr, b, base);
+}
+
+void bounceLight(cairo_t* cr, const Ball& b, const Rgb& light, double alpha, double drop,
+                 double reach) {
+    const double c = b.c, r = b.r;
+    const BallClip clip(cr, b);
     PatternPtr rim(
-        cairo_pattern_create_radial(c, c + r * 1.25, r * 0.3, c, c + r * 1.25, r * 0.95));
-    addStop(rim.get(), 0.0, lighten(base, 0.55), 0.75);
-    addStop(rim.get(), 1.0, lighten(base, 0.55), 0.0);
+        cairo_pattern_create_radial(c, c + r * drop, r * 0.3, c, c + r * drop, r * reach));
+    addStop(rim.get(), 0.0, light, alpha);
+    addStop(rim.get(), 1.0, light, 0.0);
     cairo_set_source(cr, rim.get());
     cairo_paint(cr);
 }
@@ -92,9 +100,7 @@ void ballFinish(cairo_t* cr, const Ball& b, const Rgb& base) {
 
 void gooCap(cairo_t* cr, const Ball& b, const GooLook& look) {
     const double c = b.c, r = b.r;
-    SavedState state(cr);
-    circle(cr, c, c, r);
-    cairo_clip(cr);
+    const BallClip clip(cr, b);
     cairo_new_path(cr);
     cairo_move_to(cr, c - r * 1.1, c - r * 0.55);
     // Wavy lower edge with three drips.
@@ -116,11 +122,7 @@ void gooCap(cairo_t* cr, const Ball& b, const GooLook& look) {
     PatternPtr goo(cairo_pattern_create_linear(0, c - r, 0, c + r * 0.3));
     addStop(goo.get(), 0.0, look.top, look.alpha);
     addStop(goo.get(), 1.0, look.bottom, look.alpha * 0.95);
-    cairo_set_source(cr, goo.get());
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, r * 0.03);
-    setSource(cr, look.edge, 0.6);
-    cairo_stroke(cr);
+    fillAndOutline(cr, goo.get(), r * 0.03, look.edge, 0.6);
 }
 
 void twinBadge(cairo_t* cr, const Ball& b, Twin twin) {
@@ -132,11 +134,7 @@ void twinBadge(cairo_t* cr, const Ball& b, Twin twin) {
     const Rgb disc = poison ? Rgb::hex(0x3a1448) : palette::kWhite;
     const Rgb edge = poison ? Rgb::hex(0xc58ee0) : Rgb::hex(0x2e9e3a);
     circle(cr, cx, cy, r);
-    setSource(cr, disc);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, r * 0.16);
-    setSource(cr, edge);
-    cairo_stroke(cr);
+    fillAndOutline(cr, disc, 1.0, r * 0.16, edge);
     if (poison) {
         // Skull: cranium, jaw and two eye holes cut with the even-odd rule.
         const Rgb bone = Rgb::hex(0xf2e8ff);
@@ -158,11 +156,7 @@ void twinBadge(cairo_t* cr, const Ball& b, Twin twin) {
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     } else {
         shapes::plus(cr, cx, cy, r * 1.15, r * 0.42);
-        setSource(cr, Rgb::hex(0x3cc850));
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, r * 0.08);
-        setSource(cr, Rgb::hex(0x1f7a2c));
-        cairo_stroke(cr);
+        fillAndOutline(cr, Rgb::hex(0x3cc850), 1.0, r * 0.08, Rgb::hex(0x1f7a2c));
     }
 }
 
@@ -179,12 +173,8 @@ void drawSymbol(cairo_t* cr, Symbol symbol, double cx, double cy, double s, cons
     PatternPtr p(cairo_pattern_create_linear(0, cy - s / 2, 0, cy + s / 2));
     addStop(p.get(), 0.0, lighten(fill, 0.5));
     addStop(p.get(), 1.0, fill);
-    cairo_set_source(cr, p.get());
-    cairo_fill_preserve(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, std::fmax(1.0, s * 0.045));
-    setSource(cr, edge, 0.85);
-    cairo_stroke(cr);
+    fillAndOutline(cr, p.get(), std::fmax(1.0, s * 0.045), edge, 0.85);
     if (symbol == Symbol::Leaf) {
         // The leaf's midrib, from stalk to tip.
         const double h = s * 1.05 * 0.5;
@@ -206,8 +196,7 @@ void drawBubble(cairo_t* cr, double size, const BubbleStyle& style) {
     if (style.twin == Twin::Curing)
         base = lighten(base, 0.3);
 
-    ballShadow(cr, b);
-    ballBody(cr, b, base);
+    solidBall(cr, b, base);
     if (style.twin == Twin::Poisonous)
         gooCap(cr, b, GooLook{});
 
@@ -255,9 +244,7 @@ void drawRainbowBubble(cairo_t* cr, double size) {
     const double c = b.c, r = b.r;
     ballShadow(cr, b);
     {
-        SavedState state(cr);
-        circle(cr, c, c, r);
-        cairo_clip(cr);
+        const BallClip clip(cr, b);
         hueWheel(cr, c, c, r * 1.1, 0.7);
         PatternPtr soft(cairo_pattern_create_radial(c, c, 0, c, c, r));
         addStop(soft.get(), 0.0, palette::kWhite, 0.6);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CairoHandles.h"
 #include "Color.h"
 
 #include <cairo.h>
@@ -34,6 +35,26 @@ void circle(cairo_t* cr, double cx, double cy, double r);
 void ballShadow(cairo_t* cr, const Ball& b);
 void ballBody(cairo_t* cr, const Ball& b, const Rgb& base);
 void ballFinish(cairo_t* cr, const Ball& b, const Rgb& base);
+// A solid ball's shadow and shaded body.
+void solidBall(cairo_t* cr, const Ball& b, const Rgb& base);
+
+// Saves the drawing state and clips to the ball's disc for one scope.
+class BallClip {
+public:
+    BallClip(cairo_t* cr, const Ball& b) : state_(cr) {
+        circle(cr, b.c, b.c, b.r);
+        cairo_clip(cr);
+    }
+
+private:
+    SavedState state_;
+};
+
+// Light bounced up from below, inside the ball: a radial glow centred `drop`
+// radii below the centre, fading from `alpha` at 0.3 radii out to nothing at
+// `reach` radii.
+void bounceLight(cairo_t* cr, const Ball& b, const Rgb& light, double alpha, double drop,
+                 double reach);
 
 // Goo running down from the top of a ball, clipped to it (poison by default).
 struct GooLook {

@@ -3,6 +3,7 @@
 #include "BubbleArt.h"
 #include "CairoHandles.h"
 #include "Effects.h"
+#include "Outline.h"
 #include "Shapes.h"
 #include "SpecialShading.h"
 
@@ -23,12 +24,9 @@ const GooLook kSickGoo{Rgb::hex(0x3f7a0c), Rgb::hex(0x64a81a), Rgb::hex(0xc4f27a
 // Amber ball with a faint honeycomb over it and honey running from the top.
 void honeyBall(cairo_t* cr, const Ball& b, const Rgb& base, const GooLook& goo) {
     const double c = b.c, r = b.r;
-    ballShadow(cr, b);
-    ballBody(cr, b, base);
+    solidBall(cr, b, base);
     {
-        SavedState state(cr);
-        circle(cr, c, c, r);
-        cairo_clip(cr);
+        const BallClip clip(cr, b);
         cairo_new_path(cr);
         honeycombTexture(cr, c - r, c - r, 2 * r, 2 * r, r * 0.2, darken(base, 0.4), 0.2);
     }
@@ -56,20 +54,13 @@ void crown(cairo_t* cr, double cx, double bottom, double w) {
     PatternPtr p(cairo_pattern_create_linear(0, bottom - h, 0, bottom));
     addStop(p.get(), 0.0, Rgb::hex(0xfff1a0));
     addStop(p.get(), 1.0, palette::kGoldDark);
-    cairo_set_source(cr, p.get());
-    cairo_fill_preserve(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, w * 0.04);
-    setSource(cr, Rgb::hex(0x7a4208));
-    cairo_stroke(cr);
+    fillAndOutline(cr, p.get(), w * 0.04, Rgb::hex(0x7a4208));
     for (double t : {-0.5, 0.0, 0.5}) {
         const double y = bottom - h * (t == 0.0 ? 1.05 : 1.0);
         circle(cr, cx + w * t, y, w * 0.07);
-        setSource(cr, t == 0.0 ? Rgb::hex(0xff4f6a) : Rgb::hex(0x4fc3ff));
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, w * 0.025);
-        setSource(cr, Rgb::hex(0x7a4208));
-        cairo_stroke(cr);
+        fillAndOutline(cr, t == 0.0 ? Rgb::hex(0xff4f6a) : Rgb::hex(0x4fc3ff), 1.0, w * 0.025,
+                       Rgb::hex(0x7a4208));
     }
     cairo_rectangle(cr, cx - w / 2, bottom - h * 0.2, w, h * 0.2);
     setSource(cr, Rgb::hex(0x7a4208), 0.35);
@@ -118,13 +109,10 @@ void drawInfectBubble(cairo_t* cr, double size) {
     const Ball b(size);
     const double c = b.c, r = b.r;
     const Rgb base = Rgb::hex(0x7ccc1e);
-    ballShadow(cr, b);
-    ballBody(cr, b, base);
+    solidBall(cr, b, base);
     {
         // Sickly blotches and spores.
-        SavedState state(cr);
-        circle(cr, c, c, r);
-        cairo_clip(cr);
+        const BallClip clip(cr, b);
         Jitter j(21);
         for (int i = 0; i < 10; ++i) {
             const double a = j.next(0, 2 * kPi), d = j.next(0.6, 0.95) * r;
@@ -142,20 +130,12 @@ void drawInfectBubble(cairo_t* cr, double size) {
     PatternPtr dial(cairo_pattern_create_radial(c, c - dr * 0.3, 0, c, c, dr));
     addStop(dial.get(), 0.0, Rgb::hex(0x2f5a0e));
     addStop(dial.get(), 1.0, Rgb::hex(0x132805));
-    cairo_set_source(cr, dial.get());
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, r * 0.06);
-    setSource(cr, Rgb::hex(0xd8ff8a));
-    cairo_stroke(cr);
+    fillAndOutline(cr, dial.get(), r * 0.06, Rgb::hex(0xd8ff8a));
     for (int i = 0; i < 5; ++i) {
         const double a = -kPi / 2 + i * 2 * kPi / 5;
         const double x = c + r * 0.7 * std::cos(a), y = c + r * 0.7 * std::sin(a);
         circle(cr, x, y, r * 0.07);
-        setSource(cr, Rgb::hex(0xf4ffd8));
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, r * 0.025);
-        setSource(cr, Rgb::hex(0x2a5208));
-        cairo_stroke(cr);
+        fillAndOutline(cr, Rgb::hex(0xf4ffd8), 1.0, r * 0.025, Rgb::hex(0x2a5208));
     }
     ballFinish(cr, b, base);
     virusIcon(cr, c + r * 0.55, c + r * 0.55, r * 0.26, Rgb::hex(0xb8f050), Rgb::hex(0x2a5208));

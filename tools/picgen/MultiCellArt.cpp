@@ -87,11 +87,8 @@ void snowflake(cairo_t* cr, double cx, double cy, double s) {
 // Frozen ball: pale blue body, inner facets, frost at the rim and a snowflake.
 void iceBody(cairo_t* cr, const Ball& b, const Rgb& base) {
     const double c = b.c, r = b.r;
-    ballShadow(cr, b);
-    ballBody(cr, b, base);
-    SavedState state(cr);
-    circle(cr, c, c, r);
-    cairo_clip(cr);
+    solidBall(cr, b, base);
+    const BallClip clip(cr, b);
     // Faceted crystal: straight lines between points near the rim.
     Jitter j(5);
     cairo_new_path(cr);
@@ -124,8 +121,7 @@ void iceBody(cairo_t* cr, const Ball& b, const Rgb& base) {
 void drawCyclingBubble(cairo_t* cr, double size, const BubbleStyle& style) {
     const Ball b(size);
     const double c = b.c, r = b.r;
-    ballShadow(cr, b);
-    ballBody(cr, b, style.base);
+    solidBall(cr, b, style.base);
     turningArrows(cr, c, r * 0.76, r * 0.06, darken(style.base, 0.45));
     drawSymbol(cr, style.symbol, c, c, r * 0.78, lighten(style.base, 0.8),
                darken(style.base, 0.45));
@@ -153,9 +149,7 @@ void drawBrokenIceBubble(cairo_t* cr, double size) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     {
-        SavedState state(cr);
-        circle(cr, c, c, r * 0.97);
-        cairo_clip(cr);
+        const BallClip clip(cr, Ball(c, r * 0.97));
         cairo_new_path(cr);
         for (int k = 0; k < 7; ++k) {
             double a = k * 2 * kPi / 7 + j.next(-0.3, 0.3);
@@ -204,9 +198,7 @@ void drawBrokenIceBubble(cairo_t* cr, double size) {
             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
             cairo_fill(cr);
         }
-        SavedState state(cr);
-        circle(cr, c, c, r);
-        cairo_clip(cr);
+        const BallClip clip(cr, b);
         chip(cr);
         cairo_set_line_width(cr, r * 0.03);
         setSource(cr, kIceDeep, 0.8);

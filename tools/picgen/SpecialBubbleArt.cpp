@@ -3,6 +3,7 @@
 #include "BubbleArt.h"
 #include "CairoHandles.h"
 #include "Effects.h"
+#include "Outline.h"
 #include "Shapes.h"
 #include "SpecialShading.h"
 
@@ -57,8 +58,7 @@ void pointer(cairo_t* cr, double tipX, double cy, double s, int dir) {
 void drawSameColorBubble(cairo_t* cr, double size) {
     const Ball b(size);
     const double c = b.c, r = b.r;
-    ballShadow(cr, b);
-    ballBody(cr, b, Rgb::hex(0xe4dcfa));
+    solidBall(cr, b, Rgb::hex(0xe4dcfa));
     rainbowRing(cr, c, r * 0.5, r * 0.84);
     // A pearl in the middle of the ring.
     const Ball pearl(c, r * 0.4);
@@ -82,9 +82,7 @@ void drawNullBubble(cairo_t* cr, double size) {
     cairo_fill(cr);
     {
         // Three arms spiralling into the hole.
-        SavedState state(cr);
-        circle(cr, c, c, r);
-        cairo_clip(cr);
+        const BallClip clip(cr, b);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         for (int arm = 0; arm < 3; ++arm) {
             const double a0 = arm * 2 * kPi / 3;
@@ -123,8 +121,7 @@ void drawNullBubble(cairo_t* cr, double size) {
 void drawTransparentBubble(cairo_t* cr, double size) {
     const Ball b(size);
     const double c = b.c, r = b.r;
-    glassShadow(cr, b, 0.18);
-    glassBody(cr, b, Rgb::hex(0xdff3ff), 0.1);
+    glassBall(cr, b, Rgb::hex(0xdff3ff), 0.1, 0.18);
     {
         // A faint rainbow sheen at the rim, like a soap bubble.
         SavedState state(cr);
@@ -141,8 +138,7 @@ void drawTransparentBubble(cairo_t* cr, double size) {
 void drawPoisonTransparent(cairo_t* cr, double size) {
     const Ball b(size);
     const double c = b.c, r = b.r;
-    glassShadow(cr, b, 0.22);
-    glassBody(cr, b, Rgb::hex(0xb98ae6), 0.2);
+    glassBall(cr, b, Rgb::hex(0xb98ae6), 0.2, 0.22);
     {
         // Little bubbles rising in the purple glass.
         SavedState state(cr);
@@ -153,11 +149,7 @@ void drawPoisonTransparent(cairo_t* cr, double size) {
                                 {0.05, -0.3, 0.05}};
         for (const auto& a : at) {
             circle(cr, c + r * a[0], c + r * a[1], r * a[2]);
-            setSource(cr, Rgb::hex(0x8a3cc8), 0.35);
-            cairo_fill_preserve(cr);
-            cairo_set_line_width(cr, r * 0.02);
-            setSource(cr, Rgb::hex(0xe8d0ff), 0.7);
-            cairo_stroke(cr);
+            fillAndOutline(cr, Rgb::hex(0x8a3cc8), 0.35, r * 0.02, Rgb::hex(0xe8d0ff), 0.7);
         }
     }
     glassFinish(cr, b, Rgb::hex(0x9a62c8));
@@ -167,14 +159,11 @@ void drawPoisonTransparent(cairo_t* cr, double size) {
 void drawLightningBubble(cairo_t* cr, double size) {
     const Ball b(size);
     const double c = b.c, r = b.r;
-    ballShadow(cr, b);
     const Rgb base = Rgb::hex(0x3c56d8);
-    ballBody(cr, b, base);
+    solidBall(cr, b, base);
     {
         // The row of sparks the bolt sends left and right.
-        SavedState state(cr);
-        circle(cr, c, c, r);
-        cairo_clip(cr);
+        const BallClip clip(cr, b);
         effects::glow(cr, c, c, r * 0.9, Rgb::hex(0x9fe8ff), 0.45);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         for (int k = 0; k < 2; ++k) {
@@ -189,11 +178,7 @@ void drawLightningBubble(cairo_t* cr, double size) {
         }
         for (int dir : {-1, 1}) {
             pointer(cr, c + dir * r * 0.93, c, r * 0.2, dir);
-            setSource(cr, palette::kWhite, 0.9);
-            cairo_fill_preserve(cr);
-            cairo_set_line_width(cr, r * 0.025);
-            setSource(cr, darken(base, 0.4), 0.7);
-            cairo_stroke(cr);
+            fillAndOutline(cr, palette::kWhite, 0.9, r * 0.025, darken(base, 0.4), 0.7);
         }
     }
     effects::glow(cr, c, c, r * 0.6, Rgb::hex(0xfff36b), 0.5);
@@ -204,13 +189,10 @@ void drawLightningBubble(cairo_t* cr, double size) {
 void drawBombBubble(cairo_t* cr, double size) {
     const Ball b(size);
     const double c = b.c, r = b.r;
-    glassShadow(cr, b, 0.3);
-    glassBody(cr, b, Rgb::hex(0xe2f2ff), 0.26);
+    glassBall(cr, b, Rgb::hex(0xe2f2ff), 0.26, 0.3);
     {
         // Warm light from the burning fuse, inside the glass only.
-        SavedState state(cr);
-        circle(cr, c, c, r);
-        cairo_clip(cr);
+        const BallClip clip(cr, b);
         effects::glow(cr, c + r * 0.4, c - r * 0.5, r * 0.8, Rgb::hex(0xffb040), 0.35);
     }
     const double bx = c - r * 0.06, by = c + r * 0.12, br = r * 0.55;
@@ -227,11 +209,7 @@ void drawBombBubble(cairo_t* cr, double size) {
         addStop(cap.get(), 0.0, Rgb::hex(0x9aa0ae));
         addStop(cap.get(), 0.5, Rgb::hex(0xe2e6ee));
         addStop(cap.get(), 1.0, Rgb::hex(0x6a707e));
-        cairo_set_source(cr, cap.get());
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, br * 0.05);
-        setSource(cr, Rgb::hex(0x30343e));
-        cairo_stroke(cr);
+        fillAndOutline(cr, cap.get(), br * 0.05, Rgb::hex(0x30343e));
     }
     circle(cr, bx, by, br);
     PatternPtr body(
@@ -267,8 +245,7 @@ void drawBombBubble(cairo_t* cr, double size) {
 void drawGiftBubble(cairo_t* cr, double size) {
     const Ball b(size);
     const double c = b.c, r = b.r;
-    glassShadow(cr, b, 0.3);
-    glassBody(cr, b, Rgb::hex(0xffd6e6), 0.32);
+    glassBall(cr, b, Rgb::hex(0xffd6e6), 0.32, 0.3);
     const Rgb paper = Rgb::hex(0xf0416c), ribbon = Rgb::hex(0xffd23a);
     const Rgb line = Rgb::hex(0x7a1030);
     const double bw = r * 0.98, bh = r * 0.66, bx = c - bw / 2, by = c - r * 0.06;
@@ -283,20 +260,12 @@ void drawGiftBubble(cairo_t* cr, double size) {
         addStop(p.get(), 0.0, lighten(paper, light + 0.15));
         addStop(p.get(), 0.6, lighten(paper, light));
         addStop(p.get(), 1.0, darken(paper, 0.2));
-        cairo_set_source(cr, p.get());
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, r * 0.035);
-        setSource(cr, line, 0.8);
-        cairo_stroke(cr);
+        fillAndOutline(cr, p.get(), r * 0.035, line, 0.8);
         cairo_rectangle(cr, c - r * 0.1, y, r * 0.2, h);
         PatternPtr band(cairo_pattern_create_linear(c - r * 0.1, 0, c + r * 0.1, 0));
         addStop(band.get(), 0.0, lighten(ribbon, 0.4));
         addStop(band.get(), 1.0, darken(ribbon, 0.15));
-        cairo_set_source(cr, band.get());
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, r * 0.02);
-        setSource(cr, darken(ribbon, 0.45), 0.8);
-        cairo_stroke(cr);
+        fillAndOutline(cr, band.get(), r * 0.02, darken(ribbon, 0.45), 0.8);
     };
     block(bx, by, bw, bh, 0.0);
     block(lx, ly, lw, lh, 0.15);
@@ -310,18 +279,10 @@ void drawGiftBubble(cairo_t* cr, double size) {
         cairo_scale(cr, r * 0.24, r * 0.14);
         circle(cr, 0, 0, 1);
         cairo_restore(cr);
-        setSource(cr, ribbon);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, r * 0.03);
-        setSource(cr, darken(ribbon, 0.45));
-        cairo_stroke(cr);
+        fillAndOutline(cr, ribbon, 1.0, r * 0.03, darken(ribbon, 0.45));
     }
     circle(cr, c, ly - r * 0.06, r * 0.09);
-    setSource(cr, lighten(ribbon, 0.2));
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, r * 0.03);
-    setSource(cr, darken(ribbon, 0.45));
-    cairo_stroke(cr);
+    fillAndOutline(cr, lighten(ribbon, 0.2), 1.0, r * 0.03, darken(ribbon, 0.45));
     effects::sparkle(cr, c - r * 0.6, c + r * 0.45, r * 0.26, 0.9);
     effects::sparkle(cr, c + r * 0.62, c - r * 0.3, r * 0.22, 0.9);
     glassFinish(cr, b, Rgb::hex(0xd07898));
@@ -330,9 +291,8 @@ void drawGiftBubble(cairo_t* cr, double size) {
 void drawSupportBubble(cairo_t* cr, double size) {
     const Ball b(size);
     const double c = b.c, r = b.r;
-    ballShadow(cr, b);
     const Rgb base = Rgb::hex(0x8493a8);
-    ballBody(cr, b, base);
+    solidBall(cr, b, base);
     // A raised steel ring with rivets.
     circle(cr, c, c, r * 0.8);
     cairo_set_line_width(cr, r * 0.12);
@@ -391,11 +351,7 @@ void drawSupportBubble(cairo_t* cr, double size) {
         cairo_line_to(cr, c + dir * s * 0.8, c + s * 0.34);
         cairo_line_to(cr, c + dir * s * 0.44, c + s * 0.32);
         cairo_close_path(cr);
-        setSource(cr, palette::kGold);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, s * 0.05);
-        setSource(cr, Rgb::hex(0x7a4a08));
-        cairo_stroke(cr);
+        fillAndOutline(cr, palette::kGold, 1.0, s * 0.05, Rgb::hex(0x7a4a08));
     }
     ballFinish(cr, b, base);
 }
@@ -468,23 +424,33 @@ void drawSpikeBubble(cairo_t* cr, double size) {
     const double c = b.c, r = b.r;
     const double core = r * 0.7;
     const int spikes = 12;
+    // A spike's cone: its two foot corners on the core and its tip.
+    struct Cone {
+        double x0, y0, x1, y1, tx, ty;
+    };
+    auto cone = [&](int i) {
+        const double a = i * 2 * kPi / spikes - kPi / 2, w = kPi / spikes * 0.62;
+        return Cone{c + core * 0.92 * std::cos(a - w),
+                    c + core * 0.92 * std::sin(a - w),
+                    c + core * 0.92 * std::cos(a + w),
+                    c + core * 0.92 * std::sin(a + w),
+                    c + r * std::cos(a),
+                    c + r * std::sin(a)};
+    };
     auto spikePath = [&](cairo_t* cc) {
         for (int i = 0; i < spikes; ++i) {
-            const double a = i * 2 * kPi / spikes - kPi / 2, w = kPi / spikes * 0.62;
+            const Cone k = cone(i);
             cairo_new_sub_path(cc);
-            cairo_move_to(cc, c + core * 0.92 * std::cos(a - w), c + core * 0.92 * std::sin(a - w));
-            cairo_line_to(cc, c + r * std::cos(a), c + r * std::sin(a));
-            cairo_line_to(cc, c + core * 0.92 * std::cos(a + w), c + core * 0.92 * std::sin(a + w));
+            cairo_move_to(cc, k.x0, k.y0);
+            cairo_line_to(cc, k.tx, k.ty);
+            cairo_line_to(cc, k.x1, k.y1);
             cairo_close_path(cc);
         }
         circle(cc, c, c, core);
     };
     effects::softShadow(cr, spikePath, 0, r * 0.07, r * 0.12, palette::kShadow, 0.5);
     for (int i = 0; i < spikes; ++i) {
-        const double a = i * 2 * kPi / spikes - kPi / 2, w = kPi / spikes * 0.62;
-        const double x0 = c + core * 0.92 * std::cos(a - w), y0 = c + core * 0.92 * std::sin(a - w);
-        const double x1 = c + core * 0.92 * std::cos(a + w), y1 = c + core * 0.92 * std::sin(a + w);
-        const double tx = c + r * std::cos(a), ty = c + r * std::sin(a);
+        const auto [x0, y0, x1, y1, tx, ty] = cone(i);
         // Lit side and shaded side of each cone.
         cairo_move_to(cr, x0, y0);
         cairo_line_to(cr, tx, ty);
@@ -513,11 +479,7 @@ void drawSpikeBubble(cairo_t* cr, double size) {
     for (int dir : {-1, 1}) {
         const double ex = c + dir * core * 0.33, ey = c + core * 0.02;
         circle(cr, ex, ey, core * 0.2);
-        setSource(cr, palette::kWhite);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, core * 0.04);
-        setSource(cr, Rgb::hex(0x2a2040));
-        cairo_stroke(cr);
+        fillAndOutline(cr, palette::kWhite, 1.0, core * 0.04, Rgb::hex(0x2a2040));
         circle(cr, ex + dir * -core * 0.05, ey + core * 0.04, core * 0.1);
         setSource(cr, Rgb::hex(0x1a1428));
         cairo_fill(cr);

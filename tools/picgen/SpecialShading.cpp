@@ -2,6 +2,7 @@
 
 #include "CairoHandles.h"
 #include "Effects.h"
+#include "Outline.h"
 
 #include <cmath>
 #include <vector>
@@ -18,15 +19,12 @@ void glassBody(cairo_t* cr, const Ball& b, const Rgb& tint, double fill) {
     circle(cr, c, c, r);
     cairo_set_source(cr, p.get());
     cairo_fill(cr);
+    bounceLight(cr, b, lighten(tint, 0.6), 0.45, 1.2, 0.9);
+}
 
-    SavedState state(cr);
-    circle(cr, c, c, r);
-    cairo_clip(cr);
-    PatternPtr rim(cairo_pattern_create_radial(c, c + r * 1.2, r * 0.3, c, c + r * 1.2, r * 0.9));
-    addStop(rim.get(), 0.0, lighten(tint, 0.6), 0.45);
-    addStop(rim.get(), 1.0, lighten(tint, 0.6), 0.0);
-    cairo_set_source(cr, rim.get());
-    cairo_paint(cr);
+void glassBall(cairo_t* cr, const Ball& b, const Rgb& tint, double fill, double shadow) {
+    glassShadow(cr, b, shadow);
+    glassBody(cr, b, tint, fill);
 }
 
 void glassFinish(cairo_t* cr, const Ball& b, const Rgb& edge) {
@@ -114,12 +112,8 @@ void honeycombCluster(cairo_t* cr, double cx, double cy, double cell, int count,
         PatternPtr p(cairo_pattern_create_linear(0, y - gap, 0, y + gap));
         addStop(p.get(), 0.0, lighten(fill, 0.55));
         addStop(p.get(), 1.0, fill);
-        cairo_set_source(cr, p.get());
-        cairo_fill_preserve(cr);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cr, std::fmax(1.0, cell * 0.12));
-        setSource(cr, edge, 0.9);
-        cairo_stroke(cr);
+        fillAndOutline(cr, p.get(), std::fmax(1.0, cell * 0.12), edge, 0.9);
         // A small shine in the upper part of each cell.
         effects::gloss(cr, x - gap * 0.2, y - gap * 0.45, gap * 0.38, gap * 0.16, -0.3, 0.6);
     }
@@ -153,20 +147,12 @@ void virusIcon(cairo_t* cr, double cx, double cy, double r, const Rgb& body, con
         const double a = i * kPi / 4 + 0.2;
         circle(cr, cx + r * 0.98 * std::cos(a), cy + r * 0.98 * std::sin(a), r * 0.16);
     }
-    setSource(cr, body);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, r * 0.07);
-    setSource(cr, edge);
-    cairo_stroke(cr);
+    fillAndOutline(cr, body, 1.0, r * 0.07, edge);
     circle(cr, cx, cy, r * 0.66);
     PatternPtr p(cairo_pattern_create_radial(cx - r * 0.2, cy - r * 0.25, 0, cx, cy, r * 0.66));
     addStop(p.get(), 0.0, lighten(body, 0.5));
     addStop(p.get(), 1.0, body);
-    cairo_set_source(cr, p.get());
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, r * 0.09);
-    setSource(cr, edge);
-    cairo_stroke(cr);
+    fillAndOutline(cr, p.get(), r * 0.09, edge);
     // Spots on the body.
     const double spots[][3] = {{-0.2, -0.15, 0.14}, {0.22, 0.05, 0.11}, {-0.05, 0.28, 0.09}};
     for (const auto& s : spots)

@@ -34,6 +34,8 @@ void glassBody(cairo_t* cr, const Ball& b, const Rgb& tint, double fill);
 void glassFinish(cairo_t* cr, const Ball& b, const Rgb& edge);
 // A soft shadow lighter than a solid ball's, for the see-through ones.
 void glassShadow(cairo_t* cr, const Ball& b, double alpha);
+// A glass ball's shadow (of opacity `shadow`) and body.
+void glassBall(cairo_t* cr, const Ball& b, const Rgb& tint, double fill, double shadow);
 
 // Clips to the ring between radii r0 and r1 around (c, c).
 void clipRing(cairo_t* cr, double c, double r0, double r1);

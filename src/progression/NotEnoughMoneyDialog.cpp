@@ -1,0 +1,113 @@
+#include "progression/NotEnoughMoneyDialog.h"
+
+#include "engine/CommonBridge.h"
+#include "engine/DataHelper.h"
+#include "engine/HelperSound.h"
+#include "engine/ObjectCreator.h"
+#include "engine/Resource.h"
+#include "engine/XLog.h"
+#include "level/DialogParts.h"
+#include "level/DialogSeams.h"
+
+NotEnoughMoneyDialog::Ptr NotEnoughMoneyDialog::instance;
+
+NotEnoughMoneyDialog::NotEnoughMoneyDialog(platform::Node::Ptr node, platform::Node::Ptr masklayer)
+    : GameDialog(std::move(node), std::move(masklayer)) {}
+
+NotEnoughMoneyDialog::Ptr NotEnoughMoneyDialog::create() {
+    auto node = ObjectCreator::getObjectByName("AlertDialog");
+    if (!node) {
+        XLog::info("NotEnoughMoneyDialog: no layout holds AlertDialog; no not-enough-money dialog");
+        return nullptr;
+    }
+    auto d = std::make_shared<NotEnoughMoneyDialog>(node,
+                                                    ObjectCreator::getObjectByName("MapMaskLayer"));
+    node->setVisible(false);
+    detach(node, false);
+    d->title_ = ObjectCreator::getObjectByName("AlertDialogTitleLabel");
+    d->msg_ = ObjectCreator::getObjectByName("AlertDialogMessageLabel");
+    d->close_ = ObjectCreator::getObjectByName("AlertDialogCloseButton");
+    d->okbutton_ = ObjectCreator::getObjectByName("AlertDialogOKButton");
+    std::weak_ptr<NotEnoughMoneyDialog> self = d;
+    DialogParts::wire(d->close_, self, &NotEnoughMoneyDialog::closeButtonCallback);
+    DialogParts::wire(d->okbutton_, self, &NotEnoughMoneyDialog::okButtonCallback);
+    return d;
+}
+
+NotEnoughMoneyDialog::Ptr NotEnoughMoneyDialog::getInstance() {
+    if (!instance) {
+        instance = create();
+    }
+    return instance;
+}
+
+void NotEnoughMoneyDialog::purge() {
+    instance.reset();
+}
+
+void NotEnoughMoneyDialog::setMessage(const std::string& message) {
+    DialogParts::setText(msg_, message);
+}
+
+void NotEnoughMoneyDialog::setTitle(const std::string& title) {
+    DialogParts::setText(title_, title);
+}
+
+bool NotEnoughMoneyDialog::isShow() const {
+    return GameDialog::isShow() && node_->isVisible();
+}
+
+void NotEnoughMoneyDialog::leave() {
+    std::weak_ptr<NotEnoughMoneyDialog> self = weak_from_this();
+    moveOut([self] {
+        if (auto s = self.lock()) {
+            s->node_->setVisible(false);
+        }
+    });
+}
+
+void NotEnoughMoneyDialog::showBuyBooster() {
+    Helper::playEffect(Resource::SOUND_PANELIN);
+    XLog::info("NotEnoughMoneyDialog: no buy-booster dialog to return to");
+}
+
+void NotEnoughMoneyDialog::closeButtonCallback() {
+    // 1.
+    Helper::playEffect(Resource::SOUND_PANELOUT);
+    leave();
+    // 2., 3. A purchase that was a level's last chance: the level is lost.
+    if (DialogSeams::noMoneyDialogClosed()) {
+        return;
+    }
+    // 4.
+    showBuyBooster();
+}
+
+void NotEnoughMoneyDialog::okButtonCallback() {
+    // The coins are granted when the advertisement is asked for.
+    struct Offer {
+        std::optional<bool> (*ready)();
+        int coins;
+        void (*play)();
+    };
+    const Offer offers[] = {
+        {Common::isAdColonyReady, kAdColonyCoins, [] { Common::showColonyAd(); }},
+        {Common::isVideoInterstitialADReady, kInterstitialCoins,
+         [] { Common::showVideoInterstitialAD("NotEnoughMoneyDialog"); }},
+        {Common::isTextInterstitialADReady, kInterstitialCoins,
+         [] { Common::showTextInterstitialAD("NotEnoughMoneyDialog"); }},
+    };
+    for (const Offer& offer : offers) {
+        if (!offer.ready().value_or(false)) {
+            continue;
+        }
+        Helper::playEffect(Resource::SOUND_GETCOIN);
+        leave();
+        showBuyBooster();
+        DataHelper::changeCoin(offer.coins);
+        DataHelper::flush();
+        offer.play();
+        return;
+    }
+    setMessage(kNoVideoMessage);
+}
