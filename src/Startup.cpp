@@ -23,12 +23,14 @@
 #include "engine/UserReport.h"
 #include "engine/WidgetFactories.h"
 #include "engine/XBatchAnimation.h"
+#include "level/ChartboosterUtil.h"
 #include "level/DialogSeams.h"
 #include "level/GameScene.h"
 #include "level/LevelSeams.h"
 #include "level/TouchReplay.h"
 #include "online/AdUtil.h"
 #include "online/RankDialog.h"
+#include "online/Social.h"
 #include "platform/Director.h"
 #include "platform/Fault.h"
 #include "platform/FileUtils.h"
@@ -111,6 +113,8 @@ void installLevelSeams() {
         }
     };
     LevelSeams::setHooks(std::move(hooks));
+    // Booster unlock levels come from the booster catalogue.
+    ChartboosterUtil::installEnableLevels();
 }
 
 // The level's dialogs reach the map's dialogs, the map and the ranking strip.
@@ -150,6 +154,25 @@ void installDialogSeams() {
     DialogSeams::setHooks(std::move(hooks));
 }
 
+// The start screen reaches the social facade and the exit advertisement.
+void installStartSceneHooks() {
+    StartSceneHooks hooks;
+    hooks.isNetworkConnect = [] { return Social::isNetworkConnect(); };
+    hooks.isFacebookLogin = [] { return Social::isFacebookLogin(); };
+    hooks.registerLoginHandlers = [](StartSceneHooks::Done ok, StartSceneHooks::Failed fail) {
+        Social::registerFacebookLoginCallback(std::move(ok), std::move(fail));
+    };
+    hooks.facebookLogin = [](int timeout) { Social::facebookLogin(timeout); };
+    hooks.ensureOpenFacebookSession = [](int t) { Social::ensureOpenFacebookSession(t); };
+    hooks.getPlayerFacebookId = [] { return Social::getPlayerFacebookId(); };
+    hooks.facebookLogout = [](StartSceneHooks::Done ok, StartSceneHooks::Done fail, int t) {
+        Social::facebookLogout(std::move(ok), std::move(fail), t);
+    };
+    hooks.exitAdShow = [] { return AdUtil::state().exitAdShow; };
+    hooks.showExitAd = [] { AdUtil::showExitAd(); };
+    StartScene::setHooks(std::move(hooks));
+}
+
 // Step 5 of start-up: everything after the settings and flags, run under the
 // top-level fault handler.
 void startServices(const DesktopOptions& options) {
@@ -159,11 +182,14 @@ void startServices(const DesktopOptions& options) {
     installSceneProviders();
     installLevelSeams();
     installDialogSeams();
+    installStartSceneHooks();
     installBoardSources();
     Trackback::setReporter(UserReport::reportError);
     Helper::setForegroundAdRequest([] { AdUtil::requestConfiguration(); });
     MapScene::setAdvertisingHooks([] { AdUtil::showBannerAD(false); },
                                   [] { AdUtil::requestConfiguration(); });
+    MapPlayDialog::setFullScreenAdHook(
+        [](const std::string& scene) { AdUtil::showFullScreenAD(scene); });
 
     // 5.2 Core services.
     Helper::defaultPixelFormat = platform::PixelFormat::RGBA4444;

@@ -106,6 +106,8 @@ public:
     // The landing orders once a cell is chosen.
     int landNextTo(Bubble& touched, platform::Vec2 cell, Bubble& bullet);
     int landUnderCeiling(platform::Vec2 cell, Bubble& bullet);
+    // A lightning, skill or bomb lander plays its animation and clears its area.
+    void fireSpecialLander(Bubble& lander, platform::Vec2 cell);
     bool removeRainBubble(Bubble& lander);
     bool removeHoney(Bubble& lander, const std::vector<Bubble*>& round);
     bool removeBySpike(Bubble& lander, const std::vector<Bubble*>& round);

@@ -32,7 +32,37 @@ bool isSpecialBullet(const Bubble& b) {
            b.kind() == BubbleKind::Skill;
 }
 
+// A removal keeps the combo going; a landing that only breaks ice, pops a
+// spike or uses up a rainbow removes without counting; anything else ends it.
+int answer(const Outcome& o, int& combo) {
+    if (o.matched || o.honey || o.row || o.ice.broken || o.support || o.sameColor || o.bomb ||
+        o.nullRemoved || o.specialBullet) {
+        ++combo;
+        return GameConst::NEED_REMOVE_BUBBLE;
+    }
+    combo = 0;
+    if (o.spike || o.rainbowGone || o.ice.hit) {
+        return GameConst::NEED_REMOVE_BUBBLE;
+    }
+    return GameConst::IS_COLLISION;
+}
+
 }  // namespace
+
+void BubbleMatrix::fireSpecialLander(Bubble& lander, Vec2 x) {
+    if (lander.kind() == BubbleKind::Lightning) {
+        playLightAnimation(lander);
+        specials_->lightBulletRemoveRow(lander, *this, x);
+    }
+    if (lander.kind() == BubbleKind::Skill) {
+        playSkillhitAnimation(lander);
+        specials_->skillBulletRemoveRow(lander, *this, x);
+    }
+    if (lander.kind() == BubbleKind::Bomb) {
+        playBombAnimation(lander);
+        specials_->bombBulletRemoveRound(lander, *this);
+    }
+}
 
 std::optional<int> BubbleMatrix::hitBubble(Bubble& bubble, Vec2 p, Bubble& bullet) {
     Hit hit = isHitBubble(bubble, p, bullet);
@@ -77,30 +107,10 @@ int BubbleMatrix::landNextTo(Bubble& touched, Vec2 x, Bubble& bullet) {
     o.sameColor = specials_->removeAllSameColor(lander, round, *remain, *this);
     o.bomb = specials_->removeRoundBubbles(lander, round, *this);
     o.nullRemoved = specials_->hasBubbleRemove(*this);
-    if (lander.kind() == BubbleKind::Lightning) {
-        playLightAnimation(lander);
-        specials_->lightBulletRemoveRow(lander, *this, x);
-    }
-    if (lander.kind() == BubbleKind::Skill) {
-        playSkillhitAnimation(lander);
-        specials_->skillBulletRemoveRow(lander, *this, x);
-    }
-    if (lander.kind() == BubbleKind::Bomb) {
-        playBombAnimation(lander);
-        specials_->bombBulletRemoveRound(lander, *this);
-    }
+    fireSpecialLander(lander, x);
     o.specialBullet = isSpecialBullet(lander);
     // 21. The answer.
-    if (o.matched || o.honey || o.row || o.ice.broken || o.support || o.sameColor || o.bomb ||
-        o.nullRemoved || o.specialBullet) {
-        ++combo;
-        return GameConst::NEED_REMOVE_BUBBLE;
-    }
-    combo = 0;
-    if (o.spike || o.rainbowGone || o.ice.hit) {
-        return GameConst::NEED_REMOVE_BUBBLE;
-    }
-    return GameConst::IS_COLLISION;
+    return answer(o, combo);
 }
 
 int BubbleMatrix::landUnderCeiling(Vec2 x, Bubble& bullet) {
@@ -123,29 +133,9 @@ int BubbleMatrix::landUnderCeiling(Vec2 x, Bubble& bullet) {
     o.bomb = specials_->removeRoundBubbles(lander, round, *this);
     o.nullRemoved = specials_->hasBubbleRemove(*this);
     playShakeAnimation(round, lander);
-    if (lander.kind() == BubbleKind::Lightning) {
-        playLightAnimation(lander);
-        specials_->lightBulletRemoveRow(lander, *this, x);
-    }
-    if (lander.kind() == BubbleKind::Skill) {
-        playSkillhitAnimation(lander);
-        specials_->skillBulletRemoveRow(lander, *this, x);
-    }
-    if (lander.kind() == BubbleKind::Bomb) {
-        playBombAnimation(lander);
-        specials_->bombBulletRemoveRound(lander, *this);
-    }
+    fireSpecialLander(lander, x);
     o.specialBullet = isSpecialBullet(lander);
-    if (o.matched || o.honey || o.row || o.ice.broken || o.support || o.sameColor || o.bomb ||
-        o.nullRemoved || o.specialBullet) {
-        ++combo;
-        return GameConst::NEED_REMOVE_BUBBLE;
-    }
-    combo = 0;
-    if (o.spike || o.rainbowGone || o.ice.hit) {
-        return GameConst::NEED_REMOVE_BUBBLE;
-    }
-    return GameConst::IS_COLLISION;
+    return answer(o, combo);
 }
 
 bool BubbleMatrix::removeRainBubble(Bubble& lander) {

@@ -151,6 +151,8 @@ void GameScene::build() {
             [](const DifferentSizeBubble::Ptr& big) { return big && big->isChangeColor(); });
     }));
     queue_->setPreview(&lookMore_);
+    lookMore_.setDrawer([this] { return queue_->ensureBulletColor(queue_->genBullet()); });
+    lookMore_.setNextSlot(std::dynamic_pointer_cast<platform::Sprite>(element("preBullet")));
     xiaoxueren1_ = element("xiaoxueren_1");
     xiaoxueren2_ = element("xiaoxueren_2");
     bullets_ = std::make_unique<Bullets>(
@@ -200,6 +202,10 @@ void GameScene::build() {
                              if (!s) {
                                  return;
                              }
+                             if (Bubble::isSkillBubble(s->queue_->loaded())) {
+                                 return;
+                             }
+                             ToolBar::refundFor(s->queue_->loaded());
                              s->queue_->changeBulletOrderBack();
                              s->queue_->setLoaded(SkillBar::kSkillBullet);
                              s->bullets_->refresh();
@@ -256,6 +262,7 @@ void GameScene::purge() {
         instance->wallBonus_.reset();
     }
     UserReport::setCurrentLevelProvider({});
+    ToolBar::clear();
     BubbleMatrix::destroyInstance();
     EnegryParticlePool::instance.reset();
     sceneButtonContainer.clear();
@@ -696,4 +703,8 @@ void GameScene::relieveAllButtons() {
             }
         }
     }
+}
+
+void GameScene::SwitchHost::refund(BulletQueue::Refund refund) {
+    ToolBar::refund(refund);
 }

@@ -117,6 +117,8 @@ public:
     const BuyBulletDialog::Ptr& buyBulletDialog() const { return buyBulletDialog_; }
     const CancelInfectDialog::Ptr& cancelInfectDialog() const { return cancelInfectDialog_; }
     BulletQueue& bulletQueue() { return *queue_; }
+    Bullets& bullets() { return *bullets_; }
+    LookMoreBubble& lookMore() { return lookMore_; }
     Auxiliary& auxiliary() { return *auxiliary_; }
 
     // --- layout lines (scene coordinates) ---
@@ -229,6 +231,7 @@ private:
         int level() const override { return scene_.level_; }
         platform::Node::Ptr sceneNode() override { return scene_.shared_from_this(); }
         void relieveAllButtons() override { GameScene::relieveAllButtons(); }
+        void refund(BulletQueue::Refund refund) override;
 
     private:
         GameScene& scene_;

@@ -34,7 +34,8 @@ void changeLife(int delta) {
         handler()(delta);
         return;
     }
-    DataHelper::setLifeCount(std::clamp(DataHelper::getLifeCount() + delta, 0, MAX_LIFE_COUNT));
+    // No upper limit, as on the map's counter (a mail may give an eleventh).
+    DataHelper::setLifeCount(std::max(0, DataHelper::getLifeCount() + delta));
 }
 
 }  // namespace LevelLives

@@ -2,7 +2,7 @@
 // The lives a level takes: a lost level costs one life through changeLife of
 // the lives counter, which lives with the world map above this layer. The map
 // installs its counter's changeLife here; until it does, the count in the
-// saved data changes directly (kept between 0 and MAX_LIFE_COUNT).
+// saved data changes directly (never below 0).
 
 #include <functional>
 

@@ -115,7 +115,8 @@ void OverDialog::initOneChartbooster(const std::string& boostername, const std::
         if (auto holder = ObjectCreator::getObjectByName(holdername)) {
             at = holder->getPosition();
         }
-        it = booster_.emplace(boostername, Booster::create(boostername, *parent, at)).first;
+        it = booster_.emplace(boostername, Booster::create(boostername, *parent, at, holdername))
+                 .first;
     }
     Booster& b = *it->second;
     // 2.

@@ -1,6 +1,12 @@
 #include "progression/LoadingScene.h"
 
+#include "engine/CommonBridge.h"
+#include "engine/CommonGeometry.h"
+#include "engine/Helper.h"
+#include "engine/UiLayoutParser.h"
+#include "engine/XLog.h"
 #include "platform/Director.h"
+#include "platform/SpriteFrameCache.h"
 
 std::function<void()> LoadingScene::callback;
 platform::ScheduleHandle LoadingScene::scriptScheduleEntry = 0;
@@ -16,12 +22,33 @@ bool LoadingScene::hasLoadingCallback() {
 }
 
 LoadingScene::Ptr LoadingScene::create() {
-    if (!instance) {
-        instance = std::make_shared<LoadingScene>();
-        // A calm backdrop until the loading picture and its layout arrive.
-        auto backdrop = platform::LayerColor::create(platform::Color4B{38, 28, 74, 255});
-        instance->addChild(backdrop, -1);
+    if (instance) {
+        return instance;
     }
+    // 1., 2.
+    Common::setProcessTouchEvent(false);
+    auto layer = std::make_shared<LoadingScene>();
+    // A calm backdrop stays underneath should the layout be missing.
+    layer->addChild(platform::LayerColor::create(platform::Color4B{38, 28, 74, 255}), -1);
+    // 3., 4.
+    Helper::cacheResource();
+    auto& textures = platform::Director::getInstance().getTextureCache();
+    textures.setDefaultPixelFormat(platform::PixelFormat::RGBA8888);
+    platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kAtlas);
+    textures.setDefaultPixelFormat(Helper::defaultPixelFormat);
+    // 5. Centred across, standing on the bottom edge.
+    if (auto content = UiLayoutParser::parse(kLayoutFile)) {
+        content->setAnchorPoint(platform::Vec2(0.5, 0.5));
+        content->ignoreAnchorPointForPosition(false);
+        layer->addChild(content);
+        Common::alignCenterXWithNode(*content, *layer);
+        Common::alignBottomWithNode(*content, *layer, 0);
+    } else {
+        XLog::info("LoadingScene: " + std::string(kLayoutFile) + " did not parse; a bare backdrop");
+    }
+    // 6.
+    instance = layer;
+    Common::setProcessTouchEvent(true);
     return instance;
 }
 
@@ -34,6 +61,7 @@ platform::Scene::Ptr LoadingScene::getScene() {
 }
 
 void LoadingScene::executeCallback() {
+    Common::setProcessTouchEvent(false);
     auto& scheduler = platform::Director::getInstance().getScheduler();
     if (scriptScheduleEntry != 0) {
         scheduler.unschedule(scriptScheduleEntry);
@@ -45,6 +73,7 @@ void LoadingScene::executeCallback() {
     if (work) {
         work();
     }
+    Common::setProcessTouchEvent(true);
 }
 
 void LoadingScene::purge() {
@@ -58,7 +87,8 @@ void LoadingScene::purge() {
 }
 
 void LoadingScene::onEnter() {
-    platform::Layer::onEnter();
+    LayerExtend::onEnter();
+    Common::showLoadingBackground(false);
     auto& scheduler = platform::Director::getInstance().getScheduler();
     if (scriptScheduleEntry != 0) {
         scheduler.unschedule(scriptScheduleEntry);

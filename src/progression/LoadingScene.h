@@ -6,17 +6,21 @@
 #include <functional>
 #include <memory>
 
+#include "engine/LayerExtend.h"
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
 
-class LoadingScene : public platform::Layer {
+class LoadingScene : public LayerExtend {
 public:
     using Ptr = std::shared_ptr<LoadingScene>;
+    static constexpr const char* kLayoutFile = "LoadingScene.json";
+    static constexpr const char* kAtlas = "Loading.plist";
 
     // Stores the work to run; a later call before the scene runs replaces it.
     static void setLoadingCallback(std::function<void()> cb);
     static bool hasLoadingCallback();
-    // The single loading layer, built on the first call.
+    // The single loading layer, built on the first call: the shared atlases,
+    // the loading atlas and the loading layout.
     static Ptr create();
     // The retained scene holding the loading layer, built on the first call.
     static platform::Scene::Ptr getScene();

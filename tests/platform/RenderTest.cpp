@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -267,6 +268,42 @@ TEST_F(RenderTest, ScaledAndTintedPicturesLookTheSameFromFrameToFrame) {
     }
     EXPECT_TRUE(near(at(later.get(), 10, 30), kRed));
     EXPECT_TRUE(near(at(later.get(), 48, 24), Color4B{150, 75, 38, 255}, 3));
+}
+
+TEST(RenderLargeTest, LargeRotatedAtlasRectShowsUprightAtItsOwnSize) {
+    // A 960 x 500 picture stored turned in its sheet, drawn 1:1 on a large window.
+    ASSERT_TRUE(support::startHeadlessDirector(1080, 1920));
+    auto scene = Scene::create();
+    Director::getInstance().runWithScene(scene);
+    Surface picture = quadrants(960, 500);
+    Surface sheet = newSurface(512, 1024);
+    SDL_FillRect(sheet.get(), nullptr, 0);
+    for (int oy = 0; oy < 500; ++oy) {
+        for (int ox = 0; ox < 960; ++ox) {
+            setPixel(sheet.get(), 4 + (500 - 1 - oy), 2 + ox, getPixel(picture.get(), ox, oy));
+        }
+    }
+    TempDir dir;
+    ASSERT_TRUE(support::savePng(sheet.get(), dir.file("big.png")));
+    auto texture = Director::getInstance().getTextureCache().addImage(dir.file("big.png"));
+    ASSERT_TRUE(texture);
+    auto sprite = Sprite::createWithTexture(texture, Rect(4, 2, 960, 500), true);
+    sprite->setPosition(540, 960);
+    scene->addChild(sprite);
+    Surface shot = support::screenshot(dir.file("frame.png"));
+    // The picture spans x 60..1020 and y (up) 710..1210.
+    for (const auto& [x, y, c] : std::vector<std::tuple<int, int, Color4B>>{{100, 1200, kRed},
+                                                                            {300, 1000, kRed},
+                                                                            {1000, 1200, kGreen},
+                                                                            {700, 1000, kGreen},
+                                                                            {100, 720, kBlue},
+                                                                            {500, 900, kBlue},
+                                                                            {1000, 720, kWhite},
+                                                                            {600, 800, kWhite}}) {
+        EXPECT_TRUE(near(at(shot.get(), x, y), c)) << x << "," << y;
+    }
+    scene.reset();
+    Director::purge();
 }
 
 TEST_F(RenderTest, BadPicturesGiveEmptySprites) {

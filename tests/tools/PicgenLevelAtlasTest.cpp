@@ -45,7 +45,9 @@ TEST(PicgenLevelAtlas, HoldsTheLevelPicturesAndSharesNoNameWithOtherAtlases) {
          {"level_star_slot_empty.png", "level_star_slot_full.png", "level_line_star.png",
           "level_shots_badge.png", "level_btn_pause.png", "level_btn_pause_pressed.png",
           "level_btn_swap.png", "level_btn_swap_pressed.png", "level_btn_skill.png",
-          "level_btn_skill_pressed.png"}},
+          "level_btn_skill_pressed.png", "booster_changecolor.png", "booster_auxiliaryline.png",
+          "booster_morebubble.png", "booster_lightbubble.png", "booster_bombbubble.png",
+          "booster_lock.png", "booster_count_badge.png", "booster_selected.png"}},
     };
     std::map<std::string, std::string> owner;
     for (const char* atlas :

@@ -1,6 +1,7 @@
 #include "ArtTables.h"
 
 #include "BackdropArt.h"
+#include "BoosterArt.h"
 #include "IconArt.h"
 #include "LevelArt.h"
 #include "UiArt.h"
@@ -136,6 +137,9 @@ AtlasDef uiNew2Atlas() {
         iconButton("level_btn_skill.png", Rgb::hex(0x9b5cf0), art::ButtonMark::Bolt),
         iconButton("level_btn_skill_pressed.png", Rgb::hex(0x9b5cf0), art::ButtonMark::Bolt, true),
     };
+    for (FrameDef& f : boosterFrames()) {
+        def.frames.push_back(std::move(f));
+    }
     return def;
 }
 

@@ -2,6 +2,8 @@
 // Usage: hexpop_picgen <output-dir>
 
 #include "ArtTables.h"
+#include "MapArt.h"
+#include "StartArt.h"
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -52,7 +54,9 @@ int main(int argc, char** argv) {
     }
     for (const picgen::AtlasDef& atlas :
          {picgen::ui1Atlas(), picgen::ui2Atlas(), picgen::bubbleAtlas(), picgen::uiNew1Atlas(),
-          picgen::uiNew2Atlas()}) {
+          picgen::uiNew2Atlas(), picgen::loadingAtlas(), picgen::mapAtlas(1), picgen::mapAtlas(2),
+          picgen::mapAtlas(3), picgen::mapAtlas(4), picgen::mapAtlas(5), picgen::mapAtlas(6),
+          picgen::mapAtlas(7), picgen::mapAtlas(8)}) {
         if (!picgen::buildAtlas(atlas, dir, error)) {
             std::fprintf(stderr, "picgen: %s\n", error.c_str());
             return 1;
