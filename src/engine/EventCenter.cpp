@@ -38,9 +38,11 @@ struct State {
     platform::NotificationCenter::ObserverId observer = 0;
 };
 
+// Never destroyed: handlers held by other statics unregister during exit,
+// after a function-local object here would already be gone.
 State& state() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 platform::Scheduler& scheduler() {
