@@ -23,6 +23,7 @@
 #include "engine/UserReport.h"
 #include "engine/WidgetFactories.h"
 #include "engine/XBatchAnimation.h"
+#include "level/BuyBoosterDialog.h"
 #include "level/ChartboosterUtil.h"
 #include "level/DialogSeams.h"
 #include "level/GameScene.h"
@@ -106,7 +107,8 @@ void installLevelSeams() {
     hooks.getADHeight = [] { return AdUtil::getADHeight(); };
     hooks.hideMapDialogs = [] {
         for (GameDialog::Ptr d : {GameDialog::Ptr(NoLifeDialog::getInstance()),
-                                  GameDialog::Ptr(NotEnoughMoneyDialog::getInstance())}) {
+                                  GameDialog::Ptr(NotEnoughMoneyDialog::getInstance()),
+                                  GameDialog::Ptr(BuyBoosterDialog::getDialog())}) {
             if (d) {
                 d->hide();
             }
@@ -152,6 +154,7 @@ void installDialogSeams() {
     };
     hooks.moveOutRank = [] { RankDialog::getInstance().MoveOut(); };
     DialogSeams::setHooks(std::move(hooks));
+    BuyBoosterDialog::installShowHook();
 }
 
 // The start screen reaches the social facade and the exit advertisement.

@@ -13,12 +13,14 @@
 #include "engine/UiLayoutParser.h"
 #include "engine/UserReport.h"
 #include "engine/XLog.h"
+#include "level/BuyBoosterDialog.h"
 #include "level/DialogParts.h"
 #include "level/DialogSeams.h"
 #include "level/LevelLives.h"
 #include "level/TutorialEngine.h"
 #include "platform/Director.h"
 #include "platform/SpriteFrameCache.h"
+#include "progression/DailyAwardPad.h"
 #include "progression/MapLayout.h"
 #include "progression/NoLifeDialog.h"
 #include "progression/NotEnoughMoneyDialog.h"
@@ -90,6 +92,7 @@ void MapScene::build() {
     coinlabel = ObjectCreator::getObjectByName("MapCoinLabel");
     lifebar = LifeBar::create();
     nolifedialog = NoLifeDialog::getInstance();
+    buydialog = createBuyDialog();
     blacklayer = ObjectCreator::getObjectByName("MapBlackLayer");
     newlevel = -1;
     installSeams();
@@ -106,6 +109,8 @@ void MapScene::build() {
     animationPool = AnimationPool::create(5, [] { return platform::AnimatedSprite::create(); });
     initMap();
     hightlightlevel = 1;
+    dailyAwardPad = DailyAwardPad::create();
+    dailyAwardPad->initPad(*this);
     // Mail and sending lives come with the social side.
     for (const char* name : {"MailButton", "SendLifeButton"}) {
         if (auto b = std::dynamic_pointer_cast<Button>(ObjectCreator::getObjectByName(name))) {
@@ -183,7 +188,7 @@ void MapScene::onEnter() {
     }
     // 5.
     for (const GameDialog::Ptr& d : {GameDialog::Ptr(playdialog), GameDialog::Ptr(nomoneydialog),
-                                     GameDialog::Ptr(nolifedialog)}) {
+                                     GameDialog::Ptr(nolifedialog), GameDialog::Ptr(buydialog)}) {
         if (d) {
             d->node()->setVisible(false);
         }
@@ -213,7 +218,10 @@ void MapScene::onEnter() {
     }
     // 12.
     Helper::playBackgroundMusic(Resource::MUSIC_HALL);
-    // 13. The daily award comes with its own work.
+    // 13.
+    if (dailyAwardPad) {
+        dailyAwardPad->showDailyAward();
+    }
     // 14.
     if (map) {
         map->onEnter();
@@ -251,10 +259,13 @@ void MapScene::onBackKeyClicked() {
         return;
     }
     for (const GameDialog::Ptr& d : {GameDialog::Ptr(playdialog), GameDialog::Ptr(nomoneydialog),
-                                     GameDialog::Ptr(nolifedialog)}) {
+                                     GameDialog::Ptr(nolifedialog), GameDialog::Ptr(buydialog)}) {
         if (d && d->isShow()) {
             return;
         }
+    }
+    if (dailyAwardPad && dailyAwardPad->isShow()) {
+        return;
     }
     Helper::enterStartScene();
 }
@@ -287,6 +298,34 @@ void MapScene::showPlayDialog(int level, double, double) {
     });
     // No button of the dialog takes a tap during its move-in.
     playdialog->disableButtonInDialog();
+}
+
+BuyBoosterDialog::Dialog::Ptr MapScene::createBuyDialog() {
+    std::weak_ptr<MapScene> self = std::static_pointer_cast<MapScene>(shared_from_this());
+    BuyBoosterDialog::Dialog::MapHooks hooks;
+    hooks.updateMapCoin = [self] {
+        if (auto s = self.lock()) {
+            s->updateCoin();
+        }
+    };
+    // The level-start dialog comes back with its ranking strip.
+    hooks.showPlayDialog = [self] {
+        auto s = self.lock();
+        if (!s || !s->playdialog) {
+            return;
+        }
+        std::weak_ptr<MapPlayDialog> dialog = s->playdialog;
+        s->playdialog->show(s.get(), [dialog] {
+            if (auto d = dialog.lock()) {
+                DialogSeams::showRank(d->node(), d->level());
+            }
+        });
+    };
+    hooks.isNoMoneyDialogShown = [self] {
+        auto s = self.lock();
+        return s && s->nomoneydialog && s->nomoneydialog->isShow();
+    };
+    return BuyBoosterDialog::Dialog::create(std::move(hooks));
 }
 
 void MapScene::updateCoin() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/ObjectPool.h"
+#include "level/BuyBoosterDialog.h"
 #include "platform/AnimatedSprite.h"
 #include "platform/Scene.h"
 #include "progression/LevelButton.h"
@@ -24,6 +25,7 @@
 #include "progression/MapHolders.h"
 #include "progression/MapPlayDialog.h"
 
+class DailyAwardPad;
 class NoLifeDialog;
 class NotEnoughMoneyDialog;
 
@@ -85,6 +87,8 @@ public:
     std::shared_ptr<MapPlayDialog> playdialog;
     std::shared_ptr<NotEnoughMoneyDialog> nomoneydialog;
     std::shared_ptr<NoLifeDialog> nolifedialog;
+    std::shared_ptr<DailyAwardPad> dailyAwardPad;
+    std::shared_ptr<BuyBoosterDialog::Dialog> buydialog;
     LifeBar::Ptr lifebar;
     platform::Node::Ptr coinlabel, blacklayer;
     Map::Ptr map;
@@ -104,6 +108,8 @@ public:
 private:
     void build();
     void installSeams();
+    // The buy-booster dialog, wired to the map.
+    BuyBoosterDialog::Dialog::Ptr createBuyDialog();
 
     platform::Node::Ptr root_;
     platform::TouchDispatcher::HandlerId backKey_ = 0;

@@ -2,12 +2,15 @@
 
 #include "engine/CommonBridge.h"
 #include "engine/DataHelper.h"
+#include "engine/Helper.h"
 #include "engine/HelperSound.h"
 #include "engine/ObjectCreator.h"
 #include "engine/Resource.h"
 #include "engine/XLog.h"
+#include "level/BuyBoosterDialog.h"
 #include "level/DialogParts.h"
 #include "level/DialogSeams.h"
+#include "progression/MapScene.h"
 
 NotEnoughMoneyDialog::Ptr NotEnoughMoneyDialog::instance;
 
@@ -68,7 +71,18 @@ void NotEnoughMoneyDialog::leave() {
 
 void NotEnoughMoneyDialog::showBuyBooster() {
     Helper::playEffect(Resource::SOUND_PANELIN);
-    XLog::info("NotEnoughMoneyDialog: no buy-booster dialog to return to");
+    auto buy = BuyBoosterDialog::getDialog();
+    if (!buy) {
+        XLog::info("NotEnoughMoneyDialog: no buy-booster dialog to return to");
+        return;
+    }
+    buy->show(Helper::RunningInstance().get(), [] { BuyBoosterDialog::updateBuyBoosterCoin(); });
+}
+
+void NotEnoughMoneyDialog::updateMapCoin() {
+    if (auto map = MapScene::getInstance()) {
+        map->updateCoin();
+    }
 }
 
 void NotEnoughMoneyDialog::closeButtonCallback() {
@@ -106,6 +120,7 @@ void NotEnoughMoneyDialog::okButtonCallback() {
         showBuyBooster();
         DataHelper::changeCoin(offer.coins);
         DataHelper::flush();
+        updateMapCoin();
         offer.play();
         return;
     }

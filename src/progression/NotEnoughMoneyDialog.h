@@ -45,6 +45,8 @@ private:
     void leave();
     // The buy-booster dialog comes back over the scene in front.
     static void showBuyBooster();
+    // The map's coin label shows the new balance.
+    static void updateMapCoin();
 
     platform::Node::Ptr title_, msg_, close_, okbutton_;
 };

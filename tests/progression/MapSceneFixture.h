@@ -33,6 +33,7 @@
 #include "platform/FileUtils.h"
 #include "platform/Scene.h"
 #include "platform/SpriteFrameCache.h"
+#include "progression/DailyAwardPad.h"
 #include "progression/LifeBar.h"
 #include "progression/LoadingScene.h"
 #include "progression/MapScene.h"
@@ -47,6 +48,8 @@ using json = nlohmann::json;
 
 inline constexpr int kWidth = 540;
 inline constexpr int kHeight = 960;
+// The daily award's clock in the map tests, in seconds.
+inline constexpr double kAwardClock = 1.0e9;
 
 class MapSceneFixture : public ::testing::Test {
 protected:
@@ -73,6 +76,10 @@ protected:
         // logged and drawn empty, which the tests do not look at.
         support::addWhiteFrame("ditu_1.png", 16, 16);
         LifeBar::setClock([this] { return now; });
+        // Today's daily award stands collected, so its pad leaves the map free.
+        DailyAwardPad::setClock([] { return kAwardClock; });
+        UserDefault::setKeyValue(DailyAwardPad::kStoreKey,
+                                 json{{"day", 1}, {"currentTime", kAwardClock}}.dump());
         Helper::SceneProviders providers;
         providers.loadingScene = [] { return LoadingScene::getScene(); };
         providers.mapScene = [] { return MapScene::getScene(); };
@@ -94,6 +101,7 @@ protected:
         ShieldLayer::purge();
         Helper::setSceneProviders({});
         LifeBar::setClock({});
+        DailyAwardPad::setClock({});
         platform::FileUtils::getInstance().removeSearchPath(dir.path());
         Helper::removeSearchPath(std::string(HEXPOP_DATA_ROOT) + "/");
         ObjectCreator::clear();

@@ -1,5 +1,6 @@
 #include "ArtTables.h"
 
+#include "AwardArt.h"
 #include "BackdropArt.h"
 #include "BoosterArt.h"
 #include "IconArt.h"
@@ -97,6 +98,9 @@ AtlasDef ui2Atlas() {
         dot("glow.png", 128, 0.0),
         dot("particle.png", 32, 0.2),
     };
+    for (FrameDef& f : awardFrames()) {
+        def.frames.push_back(std::move(f));
+    }
     return def;
 }
 
@@ -144,7 +148,7 @@ AtlasDef uiNew2Atlas() {
 }
 
 std::vector<FrameDef> standalonePictures() {
-    return {
+    std::vector<FrameDef> pictures = {
         {"white.png", 16, 16, [](cairo_t* cr, int w, int h) { art::drawWhite(cr, w, h); }},
         dot("auxiliary.png", 48, 0.45),
         // The level backdrops that "levelconfig.json" names, full design size.
@@ -153,6 +157,10 @@ std::vector<FrameDef> standalonePictures() {
         {"background2.png", 1080, 1920,
          [](cairo_t* cr, int w, int h) { art::drawBackdrop(cr, w, h, art::duskBackdrop()); }},
     };
+    for (FrameDef& f : awardPictures()) {
+        pictures.push_back(std::move(f));
+    }
+    return pictures;
 }
 
 }  // namespace picgen
