@@ -108,6 +108,22 @@ public:
     int landUnderCeiling(platform::Vec2 cell, Bubble& bullet);
     // A lightning, skill or bomb lander plays its animation and clears its area.
     void fireSpecialLander(Bubble& lander, platform::Vec2 cell);
+    // What a landing set off, check by check.
+    struct LandingOutcome {
+        bool matched = false;
+        bool honey = false;
+        bool row = false;
+        IceHit ice;
+        bool support = false;
+        bool spike = false;
+        bool rainbowGone = false;
+        bool sameColor = false;
+        bool bomb = false;
+        bool nullRemoved = false;
+        bool specialBullet = false;
+    };
+    // The checks both landing orders end with, from the honey bubbles on.
+    void checkAroundLander(Bubble& lander, const std::vector<Bubble*>& round, LandingOutcome& o);
     bool removeRainBubble(Bubble& lander);
     bool removeHoney(Bubble& lander, const std::vector<Bubble*>& round);
     bool removeBySpike(Bubble& lander, const std::vector<Bubble*>& round);

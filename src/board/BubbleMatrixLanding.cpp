@@ -13,19 +13,7 @@ using platform::Vec2;
 
 namespace {
 
-struct Outcome {
-    bool matched = false;
-    bool honey = false;
-    bool row = false;
-    IceHit ice;
-    bool support = false;
-    bool spike = false;
-    bool rainbowGone = false;
-    bool sameColor = false;
-    bool bomb = false;
-    bool nullRemoved = false;
-    bool specialBullet = false;
-};
+using Outcome = BubbleMatrix::LandingOutcome;
 
 bool isSpecialBullet(const Bubble& b) {
     return b.kind() == BubbleKind::Lightning || b.kind() == BubbleKind::Bomb ||
@@ -48,6 +36,18 @@ int answer(const Outcome& o, int& combo) {
 }
 
 }  // namespace
+
+void BubbleMatrix::checkAroundLander(Bubble& lander, const std::vector<Bubble*>& round,
+                                     Outcome& o) {
+    // The same-colour remover sees the board as the earlier checks left it.
+    SetPtr remain = getBubblesFromMatrix();
+    o.honey = removeHoney(lander, round);
+    o.support = specials_->hasRemoveSupport(lander, round, *this);
+    o.spike = removeBySpike(lander, round);
+    o.sameColor = specials_->removeAllSameColor(lander, round, *remain, *this);
+    o.bomb = specials_->removeRoundBubbles(lander, round, *this);
+    o.nullRemoved = specials_->hasBubbleRemove(*this);
+}
 
 void BubbleMatrix::fireSpecialLander(Bubble& lander, Vec2 x) {
     if (lander.kind() == BubbleKind::Lightning) {
@@ -100,13 +100,7 @@ int BubbleMatrix::landNextTo(Bubble& touched, Vec2 x, Bubble& bullet) {
     o.matched = markSameColor(x, name);
     o.ice = specials_->setIceBubbleRemoved(lander, round, *this);
     o.row = specials_->removeRow(lander, round, *this, x, bullet);
-    SetPtr remain = getBubblesFromMatrix();
-    o.honey = removeHoney(lander, round);
-    o.support = specials_->hasRemoveSupport(lander, round, *this);
-    o.spike = removeBySpike(lander, round);
-    o.sameColor = specials_->removeAllSameColor(lander, round, *remain, *this);
-    o.bomb = specials_->removeRoundBubbles(lander, round, *this);
-    o.nullRemoved = specials_->hasBubbleRemove(*this);
+    checkAroundLander(lander, round, o);
     fireSpecialLander(lander, x);
     o.specialBullet = isSpecialBullet(lander);
     // 21. The answer.
@@ -125,13 +119,7 @@ int BubbleMatrix::landUnderCeiling(Vec2 x, Bubble& bullet) {
     o.ice = specials_->setIceBubbleRemoved(lander, round, *this);
     o.row = specials_->removeRow(lander, round, *this, x, bullet);
     specials_->removeRoundNullBubbles(round, *this);
-    SetPtr remain = getBubblesFromMatrix();
-    o.honey = removeHoney(lander, round);
-    o.support = specials_->hasRemoveSupport(lander, round, *this);
-    o.spike = removeBySpike(lander, round);
-    o.sameColor = specials_->removeAllSameColor(lander, round, *remain, *this);
-    o.bomb = specials_->removeRoundBubbles(lander, round, *this);
-    o.nullRemoved = specials_->hasBubbleRemove(*this);
+    checkAroundLander(lander, round, o);
     playShakeAnimation(round, lander);
     fireSpecialLander(lander, x);
     o.specialBullet = isSpecialBullet(lander);
