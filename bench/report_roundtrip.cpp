@@ -18,11 +18,11 @@
 #include <string>
 #include <thread>
 
-#include "engine/CommonNet.h"
-#include "engine/DataHelper.h"
-#include "engine/GameSetup.h"
-#include "engine/UserDefault.h"
-#include "engine/UserReport.h"
+#include "engine/core/CommonNet.h"
+#include "engine/services/GameSetup.h"
+#include "engine/services/UserReport.h"
+#include "engine/store/DataHelper.h"
+#include "engine/store/UserDefault.h"
 #include "platform/http/HttpClient.h"
 
 namespace {

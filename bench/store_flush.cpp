@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/FileAccesser.h"
+#include "engine/store/FileAccesser.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/DeviceScreen.h"
-#include "engine/LayoutInfo.h"
-#include "engine/ObjectCreator.h"
-#include "engine/UiLayoutParser.h"
-#include "engine/XLog.h"
+#include "engine/core/DeviceScreen.h"
+#include "engine/core/XLog.h"
+#include "engine/layout/LayoutInfo.h"
+#include "engine/layout/ObjectCreator.h"
+#include "engine/layout/UiLayoutParser.h"
 #include "platform/Director.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

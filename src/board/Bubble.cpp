@@ -7,8 +7,8 @@
 #include "board/BubbleAtlas.h"
 #include "board/BubbleMatrix.h"
 #include "board/TypeIdentify.h"
-#include "engine/DeviceScreen.h"
-#include "engine/GameConst.h"
+#include "engine/core/DeviceScreen.h"
+#include "engine/core/GameConst.h"
 #include "platform/Director.h"
 
 using platform::Vec2;

@@ -7,8 +7,8 @@
 
 #include "board/BubbleSizeMap.h"
 #include "board/TypeIdentify.h"
-#include "engine/DeviceScreen.h"
-#include "engine/UiLayoutParser.h"
+#include "engine/core/DeviceScreen.h"
+#include "engine/layout/UiLayoutParser.h"
 
 using platform::Vec2;
 

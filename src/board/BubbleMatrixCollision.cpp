@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "board/BubbleMatrix.h"
-#include "engine/GameConst.h"
+#include "engine/core/GameConst.h"
 
 using platform::Vec2;
 

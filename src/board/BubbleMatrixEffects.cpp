@@ -7,9 +7,9 @@
 
 #include "board/BubbleMatrix.h"
 #include "board/BubbleRemoveParticle.h"
-#include "engine/GameConst.h"
-#include "engine/GameSetup.h"
-#include "engine/XBatchAnimation.h"
+#include "engine/core/GameConst.h"
+#include "engine/services/GameSetup.h"
+#include "engine/sprites/XBatchAnimation.h"
 #include "platform/ParticleExplosion.h"
 
 using platform::Vec2;

@@ -6,8 +6,8 @@
 
 #include "board/BubbleMatrix.h"
 #include "board/TypeIdentify.h"
-#include "engine/GameConst.h"
-#include "engine/UiLayoutParser.h"
+#include "engine/core/GameConst.h"
+#include "engine/layout/UiLayoutParser.h"
 
 using platform::Vec2;
 

@@ -7,8 +7,8 @@
 #include "board/BubbleMatrix.h"
 #include "board/BubbleSizeMap.h"
 #include "board/BulletColors.h"
-#include "engine/GameSetup.h"
-#include "engine/UiLayoutParser.h"
+#include "engine/layout/UiLayoutParser.h"
+#include "engine/services/GameSetup.h"
 #include "platform/FileUtils.h"
 
 using platform::Vec2;

@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "board/BubbleMatrix.h"
-#include "engine/ActionUtil.h"
-#include "engine/GameConst.h"
-#include "engine/UiLayoutParser.h"
+#include "engine/actions/ActionUtil.h"
+#include "engine/core/GameConst.h"
+#include "engine/layout/UiLayoutParser.h"
 #include "platform/Actions.h"
 #include "platform/SpriteFrameCache.h"
 

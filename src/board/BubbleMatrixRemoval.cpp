@@ -9,7 +9,7 @@
 #include "board/BubbleMatrix.h"
 #include "board/BubbleSizeMap.h"
 #include "board/TypeIdentify.h"
-#include "engine/GameConst.h"
+#include "engine/core/GameConst.h"
 #include "platform/Random.h"
 #include "platform/SpriteFrameCache.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/XParticleSystemQuad.h"
+#include "engine/sprites/XParticleSystemQuad.h"
 
 namespace BubbleRemoveParticle {
 

@@ -5,7 +5,7 @@
 #include "board/BubbleSizeMap.h"
 #include "board/HexGrid.h"
 #include "board/TypeIdentify.h"
-#include "engine/UiLayoutParser.h"
+#include "engine/layout/UiLayoutParser.h"
 #include "platform/Director.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 #include "board/Bubble.h"
 #include "board/BubbleConfig.h"
 #include "board/BubbleMatrix.h"
-#include "engine/EventCenter.h"
-#include "engine/StrokeTTFFont.h"
+#include "engine/core/EventCenter.h"
+#include "engine/widgets/StrokeTTFFont.h"
 #include "platform/Random.h"
 
 using platform::Vec2;

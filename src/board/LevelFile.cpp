@@ -7,7 +7,7 @@
 
 #include "board/BubbleSizeMap.h"
 #include "board/NameMap.h"
-#include "engine/DataDecoder.h"
+#include "engine/core/DataDecoder.h"
 
 namespace LevelFile {
 namespace {

@@ -5,13 +5,13 @@
 #include "board/DifferentSizeBubble.h"
 #include "board/GiftBubble.h"
 #include "board/InfectBubble.h"
-#include "engine/ActionOperator.h"
-#include "engine/HelperSound.h"
-#include "engine/ObjectCreator.h"
-#include "engine/Resource.h"
-#include "level/CancelInfectDialog.h"
+#include "engine/actions/ActionOperator.h"
+#include "engine/layout/ObjectCreator.h"
+#include "engine/services/HelperSound.h"
+#include "engine/sound/Resource.h"
 #include "level/GameScene.h"
-#include "level/GameUtil.h"
+#include "level/dialogs/CancelInfectDialog.h"
+#include "level/shooting/GameUtil.h"
 
 int GameScene::state() const {
     // The board skips scoring and marking in the over state, which it reads

@@ -3,12 +3,12 @@
 
 #include <map>
 
-#include "engine/DeviceScreen.h"
-#include "engine/EventCenter.h"
-#include "engine/ObjectCreator.h"
+#include "engine/core/DeviceScreen.h"
+#include "engine/core/EventCenter.h"
+#include "engine/layout/ObjectCreator.h"
 #include "level/GameScene.h"
-#include "level/GameUtil.h"
-#include "level/TutorialEngine.h"
+#include "level/shooting/GameUtil.h"
+#include "level/tutorial/TutorialEngine.h"
 
 namespace {
 

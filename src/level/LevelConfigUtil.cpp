@@ -3,7 +3,7 @@
 #include <iostream>
 #include <limits>
 
-#include "engine/Common.h"
+#include "engine/core/Common.h"
 
 using nlohmann::json;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/DataHelper.h"
+#include "engine/store/DataHelper.h"
 
 namespace LevelLives {
 

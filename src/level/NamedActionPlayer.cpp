@@ -1,6 +1,6 @@
 #include "level/NamedActionPlayer.h"
 
-#include "engine/ActionOperator.h"
+#include "engine/actions/ActionOperator.h"
 
 NamedActionPlayer actionOperatorPlayer() {
     return [](const platform::Node::Ptr& node, const std::string& name) {

@@ -12,7 +12,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/ObjectPool.h"
+#include "engine/widgets/ObjectPool.h"
 #include "platform/Node.h"
 
 template <class T>

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "Startup.h"
-#include "engine/GameSetup.h"
-#include "engine/Helper.h"
-#include "engine/Trackback.h"
-#include "engine/UserDefault.h"
-#include "engine/UserReport.h"
+#include "engine/core/Trackback.h"
+#include "engine/services/GameSetup.h"
+#include "engine/services/Helper.h"
+#include "engine/services/UserReport.h"
+#include "engine/store/UserDefault.h"
 #include "level/GameScene.h"
 #include "platform/Director.h"
 #include "platform/http/HttpClient.h"
-#include "progression/LoadingScene.h"
-#include "progression/MapScene.h"
-#include "progression/StartScene.h"
+#include "progression/map/MapScene.h"
+#include "progression/start/LoadingScene.h"
+#include "progression/start/StartScene.h"
 
 namespace fs = std::filesystem;
 

@@ -3,8 +3,8 @@
 // button its new stock; closing returns the level to play. Photographed.
 
 #include "DialogRunFixture.h"
-#include "level/BuyBoosterDialog.h"
-#include "level/GameBooster.h"
+#include "level/boosters/GameBooster.h"
+#include "level/dialogs/BuyBoosterDialog.h"
 #include "platform/Director.h"
 
 namespace {

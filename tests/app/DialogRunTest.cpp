@@ -6,10 +6,10 @@
 
 #include "DialogRunFixture.h"
 #include "board/BubbleConfig.h"
-#include "engine/EventCenter.h"
-#include "engine/HelperSound.h"
-#include "level/BuyBulletDialog.h"
-#include "level/CancelInfectDialog.h"
+#include "engine/core/EventCenter.h"
+#include "engine/services/HelperSound.h"
+#include "level/dialogs/BuyBulletDialog.h"
+#include "level/dialogs/CancelInfectDialog.h"
 
 namespace {
 

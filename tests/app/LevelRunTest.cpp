@@ -15,8 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ReplayScript.h"
-#include "engine/DataHelper.h"
-#include "engine/UserDefault.h"
+#include "engine/store/DataHelper.h"
+#include "engine/store/UserDefault.h"
 
 namespace fs = std::filesystem;
 

@@ -8,13 +8,13 @@
 
 #include "DesktopOptions.h"
 #include "Startup.h"
-#include "engine/Globals.h"
-#include "engine/Helper.h"
-#include "engine/UiLayoutParser.h"
+#include "engine/core/Globals.h"
+#include "engine/layout/UiLayoutParser.h"
+#include "engine/services/Helper.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
-#include "progression/LoadingScene.h"
-#include "progression/StartScene.h"
+#include "progression/start/LoadingScene.h"
+#include "progression/start/StartScene.h"
 #include "support/TempDir.h"
 
 namespace {

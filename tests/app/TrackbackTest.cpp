@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/Trackback.h"
+#include "engine/core/Trackback.h"
 #include "platform/Fault.h"
 
 namespace {

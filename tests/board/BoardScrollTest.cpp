@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "BoardFixture.h"
-#include "engine/GameConst.h"
+#include "engine/core/GameConst.h"
 
 namespace boardtest {
 namespace {

@@ -7,7 +7,7 @@
 #include "board/BubbleSizeMap.h"
 #include "board/LightningBubble.h"
 #include "board/SkillBublle.h"
-#include "engine/GameConst.h"
+#include "engine/core/GameConst.h"
 
 namespace boardtest {
 namespace {

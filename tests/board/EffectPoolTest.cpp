@@ -5,8 +5,8 @@
 
 #include "BoardFixture.h"
 #include "board/BubbleSizeMap.h"
-#include "engine/AnimationEffect.h"
-#include "engine/GameConst.h"
+#include "engine/core/GameConst.h"
+#include "engine/sprites/AnimationEffect.h"
 #include "platform/Actions.h"
 #include "platform/ParticleExplosion.h"
 

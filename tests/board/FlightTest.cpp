@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "engine/Globals.h"
+#include "engine/core/Globals.h"
 
 namespace boardtest {
 namespace {

@@ -3,7 +3,7 @@
 #include "MultiCellFixture.h"
 #include "board/BombBubble.h"
 #include "board/BubbleSizeMap.h"
-#include "engine/GameConst.h"
+#include "engine/core/GameConst.h"
 
 namespace boardtest {
 namespace {

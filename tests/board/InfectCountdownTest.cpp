@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SpecialsFixture.h"
-#include "engine/EventCenter.h"
+#include "engine/core/EventCenter.h"
 #include "platform/Random.h"
 
 namespace boardtest {

@@ -3,7 +3,7 @@
 #include "SpecialsFixture.h"
 #include "board/BubbleSizeMap.h"
 #include "board/TransparentBubble.h"
-#include "engine/GameConst.h"
+#include "engine/core/GameConst.h"
 
 namespace boardtest {
 namespace {

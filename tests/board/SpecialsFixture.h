@@ -12,7 +12,7 @@
 #include "board/GiftBubble.h"
 #include "board/InfectBubble.h"
 #include "board/PoisonousBubble.h"
-#include "engine/StrokeTTFFont.h"
+#include "engine/widgets/StrokeTTFFont.h"
 
 namespace boardtest {
 

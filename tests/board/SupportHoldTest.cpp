@@ -2,7 +2,7 @@
 
 #include "SpecialsFixture.h"
 #include "board/SupportBubble.h"
-#include "engine/GameConst.h"
+#include "engine/core/GameConst.h"
 
 namespace boardtest {
 namespace {

@@ -10,9 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "LayoutFixture.h"
-#include "engine/ActionOperator.h"
-#include "engine/LayoutScale.h"
-#include "engine/ScriptActionManager.h"
+#include "engine/actions/ActionOperator.h"
+#include "engine/actions/ScriptActionManager.h"
+#include "engine/layout/LayoutScale.h"
 #include "platform/Director.h"
 #include "platform/Node.h"
 #include "support/HeadlessDirector.h"

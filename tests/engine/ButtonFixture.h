@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/ButtonHelper.h"
-#include "engine/ObjectCreator.h"
-#include "engine/ShieldLayer.h"
+#include "engine/layout/ObjectCreator.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ButtonHelper.h"
+#include "engine/widgets/ShieldLayer.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/Scene.h"

@@ -11,10 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/LayoutFactory.h"
-#include "engine/LayoutInfo.h"
-#include "engine/ObjectCreator.h"
-#include "engine/UiLayoutParser.h"
+#include "engine/layout/LayoutFactory.h"
+#include "engine/layout/LayoutInfo.h"
+#include "engine/layout/ObjectCreator.h"
+#include "engine/layout/UiLayoutParser.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/SpriteFrameCache.h"

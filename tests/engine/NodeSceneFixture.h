@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/UiLayoutParser.h"
+#include "engine/layout/UiLayoutParser.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/Scene.h"

@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/HelperSound.h"
-#include "engine/SoundClock.h"
-#include "engine/SoundManager.h"
-#include "engine/UserDefault.h"
+#include "engine/services/HelperSound.h"
+#include "engine/sound/SoundClock.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/store/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "platform/audio/AudioEngine.h"
 #include "support/TempDir.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/StoreKeyParts.h"
+#include "engine/store/StoreKeyParts.h"
 #include "platform/crypto/Aes.h"
 #include "platform/crypto/Digest.h"
 

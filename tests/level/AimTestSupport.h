@@ -20,7 +20,7 @@
 #include "board/BubbleConfig.h"
 #include "board/BubbleKind.h"
 #include "board/BulletPool.h"
-#include "engine/GameSetup.h"
+#include "engine/services/GameSetup.h"
 #include "platform/Director.h"
 #include "platform/Scene.h"
 #include "support/DesignWindow.h"

@@ -11,7 +11,7 @@
 
 #include "level/AutoShootPlan.h"
 #include "level/LevelRecord.h"
-#include "level/ScoreRules.h"
+#include "level/hud/ScoreRules.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "board/Bubble.h"
 #include "board/InfectBubble.h"
-#include "engine/Button.h"
-#include "engine/StrokeTTFFont.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/StrokeTTFFont.h"
 #include "level/LevelConfigUtil.h"
-#include "level/ToolBar.h"
+#include "level/boosters/ToolBar.h"
 #include "platform/Sprite.h"
 
 namespace scenetest {

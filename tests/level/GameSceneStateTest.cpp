@@ -3,8 +3,8 @@
 
 #include "GameSceneFixture.h"
 
-#include "engine/DataHelper.h"
-#include "level/ToolBar.h"
+#include "engine/store/DataHelper.h"
+#include "level/boosters/ToolBar.h"
 #include "platform/Actions.h"
 
 namespace scenetest {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/CommonNet.h"
-#include "engine/Helper.h"
-#include "engine/ShieldLayer.h"
+#include "engine/core/CommonNet.h"
+#include "engine/services/Helper.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ShieldLayer.h"
 #include "level/BarsFixture.h"
 #include "platform/bridge/AndroidBridge.h"
-#include "progression/LoadingScene.h"
-#include "progression/StartScene.h"
+#include "progression/start/LoadingScene.h"
+#include "progression/start/StartScene.h"
 
 namespace starttest {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/XLog.h"
+#include "engine/core/XLog.h"
 
 namespace support {
 

@@ -2,8 +2,8 @@
 // The window size the layout code reads, set by a test against the 1080 x
 // 1920 design and put back, with the design forgotten, when the guard goes.
 
-#include "engine/DeviceScreen.h"
-#include "engine/UiLayoutParser.h"
+#include "engine/core/DeviceScreen.h"
+#include "engine/layout/UiLayoutParser.h"
 
 namespace support {
 

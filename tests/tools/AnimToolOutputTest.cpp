@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/XBatchAnimation.h"
-#include "engine/XBatchRender.h"
+#include "engine/sprites/XBatchAnimation.h"
+#include "engine/sprites/XBatchRender.h"
 #include "platform/AnimationCache.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"

@@ -121,15 +121,16 @@ TEST_F(LayoutCheckNames, UnplacedNamesAndTableLookupsAreHonoured) {
     writeTable({{"layouts", json::object()},
                 {"unplaced", {{"pageIndex", "no screen builds it"}, {"pagePoint", "likewise"}}},
                 {"lookups", {"layoutSprite"}}});
-    writeSource("engine/PageIndex.cpp",
+    writeSource("engine/widgets/PageIndex.cpp",
                 "auto n = ObjectCreator::getObjectByName(\"pageIndex\");\n"
                 "auto p = layoutSprite(\"pagePoint\");\n"
                 "auto q = layoutSprite (\"currentIndex\");\n");
     const auto report = run();
     EXPECT_EQ(report.requestCount, 3u);
     ASSERT_EQ(report.errors.size(), 1u) << joined(report.errors);
-    EXPECT_NE(report.errors[0].find("src/engine/PageIndex.cpp:3: layoutSprite(\"currentIndex\")"),
-              std::string::npos)
+    EXPECT_NE(
+        report.errors[0].find("src/engine/widgets/PageIndex.cpp:3: layoutSprite(\"currentIndex\")"),
+        std::string::npos)
         << report.errors[0];
 }
 

@@ -18,7 +18,7 @@
 #include "board/BubbleConfig.h"
 #include "board/LevelFile.h"
 #include "board/LevelSource.h"
-#include "engine/DataDecoder.h"
+#include "engine/core/DataDecoder.h"
 
 namespace {
 

@@ -1,6 +1,0 @@
-#include "engine/Globals.h"
-
-bool isPlayer = true;
-bool isEditor = false;
-bool RELEASE = true;
-double BUBBLE_SPEED = 0;

@@ -1,0 +1,161 @@
+#include "engine/actions/ActionOperator.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/actions/ActionSequenceTable.h"
+#include "engine/actions/ActionStepBuilder.h"
+#include "engine/core/XLog.h"
+#include "engine/layout/LayoutRecord.h"
+#include "engine/layout/ObjectCreator.h"
+#include "platform/CompositeActions.h"
+#include "platform/InstantActions.h"
+#include "platform/IntervalActions.h"
+
+namespace R = LayoutRecord;
+using nlohmann::json;
+
+namespace {
+
+ActionSequenceTable& table() {
+    static ActionSequenceTable t;
+    return t;
+}
+
+// "MoveIn (id 3)" for log lines.
+std::string describeSequence(const json& record) {
+    std::string text = R::text(record, "name").value_or("unknown");
+    if (auto id = R::idKey(record, "id")) {
+        text += " (id " + *id + ")";
+    }
+    return text;
+}
+
+// The steps of the sequence (none for a missing one), then `finish`.
+platform::ActionInterval::Ptr buildSeries(platform::Node& node, const json* record,
+                                          const platform::FiniteTimeAction::Ptr& finish) {
+    std::vector<platform::FiniteTimeAction::Ptr> steps;
+    if (record) {
+        const std::string where = describeSequence(*record);
+        const json& list = R::field(*record, "actions");
+        if (list.is_array()) {
+            for (const json& step : list) {
+                if (auto action = ActionStepBuilder::build(node, step, where)) {
+                    steps.push_back(std::move(action));
+                }
+            }
+        } else if (!list.is_null()) {
+            XLog::warn("ActionOperator: actions of " + where + " is not a list; no steps");
+        }
+    }
+    if (finish) {
+        steps.push_back(finish);
+    }
+    return platform::Sequence::create(std::move(steps));
+}
+
+}  // namespace
+
+void ActionOperator::directPlayAction(const NodePtr& node, const json& request,
+                                      platform::FiniteTimeAction::Ptr finish) {
+    if (!node) {
+        XLog::warn("ActionOperator.directPlayAction: no node for " +
+                   ActionSequenceTable::describeRequest(request));
+        return;
+    }
+    lazyLoad();
+    const json* record = table().find(request);
+    if (!record) {
+        XLog::error("ActionOperator.directPlayAction: no action sequence of " +
+                    ActionSequenceTable::describeRequest(request) + "; played as an empty one");
+    }
+
+    platform::Action::Ptr series = buildSeries(*node, record, finish);
+    if (record && R::isTrue(*record, "loop")) {
+        series = platform::RepeatForever::create(
+            std::static_pointer_cast<platform::ActionInterval>(series));
+    }
+
+    const double delay = R::number(request, "delayPlayTime").value_or(0);
+    if (delay <= 0) {
+        start(node, series, true);
+        return;
+    }
+    // The wait does not stop what runs now; its end stops everything (the wait
+    // included) and starts the series.
+    std::weak_ptr<platform::Node> weak = node;
+    auto begin = platform::CallFunc::create([weak, series] {
+        if (auto target = weak.lock()) {
+            start(target, series, true);
+        }
+    });
+    start(node, platform::Sequence::create(platform::DelayTime::create(delay), begin), false);
+}
+
+void ActionOperator::start(const NodePtr& node, const platform::Action::Ptr& action,
+                           bool stopOthers) {
+    if (stopOthers) {
+        node->stopAllActions();
+    }
+    // A node outside the running scene holds the action until it enters.
+    node->runAction(action);
+}
+
+void ActionOperator::playActionByName(const NodePtr& node, const std::string& name, double delay,
+                                      std::function<void()> callback) {
+    platform::FiniteTimeAction::Ptr finish;
+    if (callback) {
+        finish = platform::CallFunc::create(std::move(callback));
+    }
+    directPlayAction(node, {{"ActionSequenceName", name}, {"delayPlayTime", delay}},
+                     std::move(finish));
+}
+
+void ActionOperator::playAction(const json& request) {
+    auto node = ObjectCreator::getObjectById(R::field(request, "id"));
+    if (!node) {
+        XLog::warn("ActionOperator.playAction: no node under id " +
+                   R::idKey(request, "id").value_or("(none)"));
+        return;
+    }
+    directPlayAction(node, request);
+}
+
+void ActionOperator::stopAction(const json& request) {
+    auto node = ObjectCreator::getObjectById(R::field(request, "id"));
+    if (!node) {
+        XLog::error("ActionOperator.stopAction: no node under id " +
+                    R::idKey(request, "id").value_or("(none)"));
+        return;
+    }
+    node->stopAllActions();
+}
+
+void ActionOperator::lazyLoad() {
+    table().lazyLoad();
+}
+
+void ActionOperator::createSequence(const json& list) {
+    table().createSequence(list);
+}
+
+const std::map<std::string, json>& ActionOperator::ActionSequence() {
+    return table().ActionSequence();
+}
+
+const std::map<std::string, json>& ActionOperator::NamedActionSequence() {
+    return table().NamedActionSequence();
+}
+
+bool ActionOperator::SequenceIsLoaded() {
+    return table().SequenceIsLoaded();
+}
+
+void ActionOperator::install() {
+    ObjectCreator::setActionStarter(
+        [](const NodePtr& node, const json& request) { directPlayAction(node, request); });
+}
+
+void ActionOperator::reset() {
+    table().reset();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The pre-level booster button of the level-start and failed dialogs: the
+// booster's icon with its stock count, a lock while the booster is locked for
+// the level and a selection mark. A tap on an enabled booster with stock
+// flips its saved selection; a tap on an empty one opens the buy-booster
+// dialog. The in-level button of the tool bar (GameBooster) builds on it.
+
+#include <memory>
+#include <string>
+
+#include "engine/widgets/Button.h"
+#include "platform/Node.h"
+
+class Booster : public std::enable_shared_from_this<Booster> {
+public:
+    using Ptr = std::shared_ptr<Booster>;
+
+    static constexpr double kIconSize = 100;
+    static constexpr const char* kLockPicture = "booster_lock.png";
+    static constexpr const char* kBadgePicture = "booster_count_badge.png";
+    static constexpr const char* kSelecterPicture = "booster_selected.png";
+    static constexpr const char* kFallbackIcon = "btn_blue.png";
+
+    virtual ~Booster() = default;
+
+    // The button for `name` at `position` under `parent`; it takes the
+    // holder's name in the named registry (so tutorials reach it) when one
+    // is given.
+    static Ptr create(const std::string& name, platform::Node& parent, platform::Vec2 position,
+                      const std::string& holdername = {});
+
+    // Icon and stock count of the booster `name` (the count as saved now).
+    void initContent(const std::string& name);
+    // The lock shows when not enabled, the count badge when enabled; taps on
+    // a disabled button are ignored.
+    void setEnable(bool on);
+    // With a selection mark: shows it and saves the selection (flushed).
+    void setSelect(bool on);
+    void toggleSelect() { setSelect(!selected_); }
+    void hideSelecter();
+    // A tap: with stock, toggleSelect; without, showBuyDialog.
+    virtual void clickupCallback();
+    // Offers this booster in the buy-booster dialog; false when no dialog
+    // is installed to show it.
+    bool showBuyDialog();
+
+    const std::string& name() const { return name_; }
+    const std::string& holderName() const { return holder_; }
+    int count() const { return count_; }
+    bool isSelected() const { return selected_; }
+    bool isEnabled() const { return enabled_; }
+    const Button::Ptr& button() const { return button_; }
+    const platform::Node::Ptr& lock() const { return lock_; }
+    const platform::Node::Ptr& countContainer() const { return countContainer_; }
+    const platform::Node::Ptr& countLabel() const { return countLabel_; }
+    const platform::Node::Ptr& selecter() const { return selecter_; }
+
+protected:
+    // Builds the button and its parts; `withSelecter` adds the selection mark.
+    void build(const std::string& name, const std::string& holdername, platform::Node& parent,
+               platform::Vec2 position, bool withSelecter);
+    // Makes the button's release call onRelease.
+    void wireTap();
+    // The tap as the button reports it.
+    virtual void onRelease();
+    // Shows `count` on the count label.
+    void showCount(int count);
+
+    std::string name_;
+    std::string holder_;
+    int count_ = 0;
+    Button::Ptr button_;
+    platform::Node::Ptr lock_;
+    platform::Node::Ptr countContainer_;
+    platform::Node::Ptr countLabel_;
+    platform::Node::Ptr selecter_;
+    bool enabled_ = true;
+    bool selected_ = false;
+};

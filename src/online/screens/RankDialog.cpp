@@ -1,0 +1,21 @@
+#include "online/screens/RankDialog.h"
+
+#include <string>
+
+#include "engine/core/XLog.h"
+
+RankDialog& RankDialog::getInstance() {
+    static RankDialog strip;
+    return strip;
+}
+
+void RankDialog::show(const platform::Node::Ptr& parent, int level) {
+    parent_ = parent;
+    level_ = level;
+    XLog::info("RankDialog: level " + std::to_string(level) + " (no ranking strip drawn yet)");
+}
+
+void RankDialog::MoveOut() {
+    parent_.reset();
+    level_ = 0;
+}

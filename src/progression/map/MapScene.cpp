@@ -1,0 +1,335 @@
+#include "progression/map/MapScene.h"
+
+#include <algorithm>
+
+#include "engine/core/EventCenter.h"
+#include "engine/core/XLog.h"
+#include "engine/layout/ObjectCreator.h"
+#include "engine/layout/UiLayoutParser.h"
+#include "engine/services/Helper.h"
+#include "engine/services/HelperSound.h"
+#include "engine/services/UserReport.h"
+#include "engine/sound/Resource.h"
+#include "engine/store/DataHelper.h"
+#include "engine/widgets/ShieldLayer.h"
+#include "engine/widgets/StrokeTTFFont.h"
+#include "level/LevelLives.h"
+#include "level/dialogs/BuyBoosterDialog.h"
+#include "level/dialogs/DialogParts.h"
+#include "level/dialogs/DialogSeams.h"
+#include "level/tutorial/TutorialEngine.h"
+#include "platform/Director.h"
+#include "platform/SpriteFrameCache.h"
+#include "progression/award/DailyAwardPad.h"
+#include "progression/map/MapLayout.h"
+#include "progression/shop/NoLifeDialog.h"
+#include "progression/shop/NotEnoughMoneyDialog.h"
+
+MapScene::Ptr MapScene::instance;
+platform::Scene::Ptr MapScene::SceneInstance;
+
+namespace {
+
+constexpr const char* kLayoutFile = "WorldScene.json";
+
+std::function<void()>& hideBannerHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+std::function<std::optional<int>()>& mailListSource() {
+    static std::function<std::optional<int>()> source;
+    return source;
+}
+
+constexpr int kMaxMailShown = 20;
+
+std::function<void()>& requestConfigurationHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+// The map's sprite sheets and animations are loaded by the start screen's
+// Play; a map reached another way (a level started from the command line)
+// loads them here, before its layout needs them.
+void ensureMapResources() {
+    if (!platform::SpriteFrameCache::getInstance().hasSpriteFrame("ditu_1.png")) {
+        XLog::info("MapScene: the map's sheets were not loaded before the map; loading them now");
+        Helper::loadingMapResource();
+    }
+}
+
+}  // namespace
+
+void MapScene::setAdvertisingHooks(std::function<void()> hideBanner,
+                                   std::function<void()> requestConfiguration) {
+    hideBannerHook() = std::move(hideBanner);
+    requestConfigurationHook() = std::move(requestConfiguration);
+}
+
+MapScene::Ptr MapScene::create() {
+    if (!instance) {
+        // Once per run, when the map is built.
+        UserReport::postEvent("MapEntered");
+        instance = std::make_shared<MapScene>();
+        instance->build();
+    }
+    return instance;
+}
+
+void MapScene::build() {
+    ensureMapResources();
+    addChild(platform::LayerColor::create(platform::Color4B{92, 170, 96, 255}), -1);
+    root_ = UiLayoutParser::parse(kLayoutFile);
+    if (!root_) {
+        XLog::info("MapScene: WorldScene.json gave no layout; the map is empty");
+    } else {
+        addChild(root_);
+    }
+    // The dialogs, each detached until shown.
+    playdialog = MapPlayDialog::create(root_);
+    nomoneydialog = NotEnoughMoneyDialog::getInstance();
+    coinlabel = ObjectCreator::getObjectByName("MapCoinLabel");
+    lifebar = LifeBar::create();
+    nolifedialog = NoLifeDialog::getInstance();
+    buydialog = createBuyDialog();
+    blacklayer = ObjectCreator::getObjectByName("MapBlackLayer");
+    newlevel = -1;
+    installSeams();
+    // The scrolled map and its places.
+    const platform::Size win = platform::Director::getInstance().getWinSize();
+    scale = MapLayout::widthScale(win.width, UiLayoutParser::MinScale);
+    std::weak_ptr<MapScene> self = std::static_pointer_cast<MapScene>(shared_from_this());
+    map = Map::create(scale, [self](double offsetY) {
+        if (auto s = self.lock()) {
+            s->showMapByOffset(offsetY);
+        }
+    });
+    buttonPool = LevelButton::createPool(30);
+    animationPool = AnimationPool::create(5, [] { return platform::AnimatedSprite::create(); });
+    initMap();
+    hightlightlevel = 1;
+    dailyAwardPad = DailyAwardPad::create();
+    dailyAwardPad->initPad(*this);
+    // Mail and sending lives come with the social side.
+    for (const char* name : {"MailButton", "SendLifeButton"}) {
+        if (auto b = std::dynamic_pointer_cast<Button>(ObjectCreator::getObjectByName(name))) {
+            b->setClickupCallback([n = std::string(name)](double, double) {
+                XLog::info("MapScene: " + n + " needs a logged-in player");
+            });
+        }
+    }
+    backKey_ = platform::Director::getInstance().getTouchDispatcher().addBackKeyHandler(
+        [self] {
+            if (auto s = self.lock()) {
+                s->onBackKeyClicked();
+            }
+        },
+        self);
+}
+
+// Lives change only through the map's counter; the level's Parts reach it
+// through LevelLives, the level start dialog's visibility through the seams.
+void MapScene::installSeams() {
+    std::weak_ptr<LifeBar> bar = lifebar;
+    LevelLives::setChangeLifeHandler([bar](int delta) {
+        if (auto b = bar.lock()) {
+            b->changeLife(delta);
+        }
+    });
+    LevelLives::setLifeCountSource([bar] {
+        auto b = bar.lock();
+        return b ? b->getLifeCount() : DataHelper::getLifeCount();
+    });
+    DialogSeams::Hooks hooks = DialogSeams::hooks();
+    std::weak_ptr<MapPlayDialog> dialog = playdialog;
+    hooks.hideMapPlayDialog = [dialog] {
+        if (auto d = dialog.lock()) {
+            d->node()->setVisible(false);
+        }
+    };
+    DialogSeams::setHooks(std::move(hooks));
+}
+
+platform::Scene::Ptr MapScene::getScene() {
+    if (!SceneInstance) {
+        SceneInstance = platform::Scene::create();
+        SceneInstance->addChild(create());
+    }
+    return SceneInstance;
+}
+
+void MapScene::purge() {
+    if (instance) {
+        platform::Director::getInstance().getTouchDispatcher().removeBackKeyHandler(
+            instance->backKey_);
+        LevelLives::setChangeLifeHandler({});
+        mailListSource() = {};
+        LevelLives::setLifeCountSource({});
+        DialogSeams::Hooks hooks = DialogSeams::hooks();
+        hooks.hideMapPlayDialog = {};
+        DialogSeams::setHooks(std::move(hooks));
+    }
+    Map::purge();
+    LevelButton::purge();
+    instance.reset();
+    SceneInstance.reset();
+}
+
+void MapScene::onEnter() {
+    platform::Layer::onEnter();
+    // 1. Level packages from the strategy server come with the download work.
+    // 2. Reports cached while offline or refused go out as one batch.
+    UserReport::postCache();
+    // 3. The player's social information is asked for on Android only.
+    // 4.
+    if (hideBannerHook()) {
+        hideBannerHook()();
+    }
+    // 5.
+    for (const GameDialog::Ptr& d : {GameDialog::Ptr(playdialog), GameDialog::Ptr(nomoneydialog),
+                                     GameDialog::Ptr(nolifedialog), GameDialog::Ptr(buydialog)}) {
+        if (d) {
+            d->node()->setVisible(false);
+        }
+    }
+    // 6.
+    if (requestConfigurationHook()) {
+        requestConfigurationHook()();
+    }
+    // 7. Without a log-in there is no mail to fetch.
+    // 8.
+    ShieldLayer::removeShieldLayer();
+    DialogParts::setVisible(blacklayer, false);
+    DialogParts::setVisible(ObjectCreator::getObjectByName("SendLifeButton"), false);
+    // 9.
+    if (lifebar) {
+        lifebar->updateLifeTimer();
+    }
+    // 10.
+    updateLevelButton();
+    updateCoin();
+    // 11.
+    if (newlevel != -1) {
+        XLog::info("MapScene: the start dialog of level " + std::to_string(newlevel) + " is next");
+        showPlayDialog(newlevel);
+        hightlightlevel = std::max(hightlightlevel, newlevel);
+        newlevel = -1;
+    }
+    // 12.
+    Helper::playBackgroundMusic(Resource::MUSIC_HALL);
+    // 13.
+    if (dailyAwardPad) {
+        dailyAwardPad->showDailyAward();
+    }
+    // 14.
+    if (map) {
+        map->onEnter();
+    }
+    hightLightButton();
+    focusMap();
+    setMailCount();
+}
+
+void MapScene::setMailListSource(std::function<std::optional<int>()> source) {
+    mailListSource() = std::move(source);
+}
+
+void MapScene::setMailCount() {
+    std::optional<int> listed = mailListSource() ? mailListSource()() : std::nullopt;
+    mailCount = listed ? std::clamp(*listed, 0, kMaxMailShown) : 0;
+    DialogParts::setText(ObjectCreator::getObjectByName("MailCountLabel"),
+                         std::to_string(mailCount));
+}
+
+void MapScene::changeMailCount(int delta) {
+    if (mailCount + delta >= 0) {
+        mailCount += delta;
+    }
+    DialogParts::setText(ObjectCreator::getObjectByName("MailCountLabel"),
+                         std::to_string(mailCount));
+}
+
+void MapScene::onExit() {
+    platform::Layer::onExit();
+}
+
+void MapScene::onBackKeyClicked() {
+    if (platform::Director::getInstance().getRunningScene() != SceneInstance) {
+        return;
+    }
+    for (const GameDialog::Ptr& d : {GameDialog::Ptr(playdialog), GameDialog::Ptr(nomoneydialog),
+                                     GameDialog::Ptr(nolifedialog), GameDialog::Ptr(buydialog)}) {
+        if (d && d->isShow()) {
+            return;
+        }
+    }
+    if (dailyAwardPad && dailyAwardPad->isShow()) {
+        return;
+    }
+    Helper::enterStartScene();
+}
+
+void MapScene::showPlayDialog(int level, double, double) {
+    Helper::playEffect(Resource::SOUND_PANELIN);
+    const int lives = lifebar ? lifebar->getLifeCount() : DataHelper::getLifeCount();
+    if (lives <= 0) {
+        if (nolifedialog) {
+            nolifedialog->show(this);
+            ShieldLayer::addShieldLayer(*this);
+        }
+        return;
+    }
+    if (!playdialog) {
+        return;
+    }
+    playdialog->setPlayLevel(level);
+    std::weak_ptr<MapPlayDialog> dialog = playdialog;
+    std::weak_ptr<platform::Node> self = shared_from_this();
+    playdialog->show(this, [dialog, self, level] {
+        auto d = dialog.lock();
+        if (!d) {
+            return;
+        }
+        d->resumeButton();
+        EventCenter::postEvent(TutorialEngine::EVENT_DIALOGSHOW, 0.001,
+                               {level, std::string(MapPlayDialog::kName), self.lock()});
+        DialogSeams::showRank(d->node(), level);
+    });
+    // No button of the dialog takes a tap during its move-in.
+    playdialog->disableButtonInDialog();
+}
+
+BuyBoosterDialog::Dialog::Ptr MapScene::createBuyDialog() {
+    std::weak_ptr<MapScene> self = std::static_pointer_cast<MapScene>(shared_from_this());
+    BuyBoosterDialog::Dialog::MapHooks hooks;
+    hooks.updateMapCoin = [self] {
+        if (auto s = self.lock()) {
+            s->updateCoin();
+        }
+    };
+    // The level-start dialog comes back with its ranking strip.
+    hooks.showPlayDialog = [self] {
+        auto s = self.lock();
+        if (!s || !s->playdialog) {
+            return;
+        }
+        std::weak_ptr<MapPlayDialog> dialog = s->playdialog;
+        s->playdialog->show(s.get(), [dialog] {
+            if (auto d = dialog.lock()) {
+                DialogSeams::showRank(d->node(), d->level());
+            }
+        });
+    };
+    hooks.isNoMoneyDialogShown = [self] {
+        auto s = self.lock();
+        return s && s->nomoneydialog && s->nomoneydialog->isShow();
+    };
+    return BuyBoosterDialog::Dialog::create(std::move(hooks));
+}
+
+void MapScene::updateCoin() {
+    if (auto* label = StrokeTTFFont::from(coinlabel)) {
+        label->setString(std::to_string(DataHelper::getCoin()));
+    }
+}

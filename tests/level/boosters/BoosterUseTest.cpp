@@ -1,0 +1,263 @@
+// The boosters in a running level: the tool bar's buttons, their counts and
+// locks, what each in-level booster does to the loaded bullet and the aiming
+// line, refunds, the pre-level boosters at level load and in-level shopping.
+
+#include <gtest/gtest.h>
+
+#include "board/Bubble.h"
+#include "engine/widgets/StrokeTTFFont.h"
+#include "level/GameSceneFixture.h"
+#include "level/boosters/ChartboosterUtil.h"
+#include "level/boosters/ToolBar.h"
+#include "level/dialogs/BuyBoosterDialog.h"
+#include "level/hud/SkillBar.h"
+
+namespace {
+
+using scenetest::GameSceneFixture;
+
+constexpr int kLevel = 3;
+
+class BoosterUseTest : public GameSceneFixture {
+protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        ChartboosterUtil::resetForTesting();
+        BuyBoosterDialog::reset();
+        BuyBoosterDialog::setShowHook([this](const std::string& name) { offered = name; });
+        unlockFrom(1);
+        ASSERT_TRUE(scene->loadLevel(kLevel));
+        untilPlaying();
+    }
+    void TearDown() override {
+        BuyBoosterDialog::reset();
+        ChartboosterUtil::resetForTesting();
+        GameSceneFixture::TearDown();
+    }
+    static void unlockFrom(int level) {
+        DataHelper::setChartboosterEnableLevelSource(
+            [level](const std::string&) -> std::optional<int> { return level; });
+    }
+    static GameBooster& button(const char* name) {
+        auto b = ToolBar::getBooster(name);
+        EXPECT_NE(b, nullptr) << name;
+        return *b;
+    }
+    static std::string label(const Booster& b) {
+        auto* l = StrokeTTFFont::from(b.countLabel());
+        return l ? l->getString() : std::string();
+    }
+    BulletQueue& queue() { return scene->bulletQueue(); }
+    static int stock(const char* name) { return DataHelper::getChartboosterCount(name); }
+    std::string offered;
+};
+
+TEST_F(BoosterUseTest, ToolBarShowsEveryBoosterWithItsStock) {
+    ASSERT_EQ(ToolBar::booster().size(), 5u);
+    for (const auto& [name, b] : ToolBar::booster()) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(stock(name.c_str()), 10);  // a fresh player
+        EXPECT_EQ(label(*b), "10");
+        EXPECT_TRUE(b->countContainer()->isVisible());
+        EXPECT_FALSE(b->lock()->isVisible());
+        EXPECT_TRUE(b->button()->getParent() != nullptr);
+        EXPECT_EQ(ObjectCreator::getObjectByName(b->holderName()), b->button());
+    }
+}
+
+TEST_F(BoosterUseTest, UnlockLevelLocksAndReloadsRefreshWithoutNewButtons) {
+    const auto before = ToolBar::getBooster(ToolBar::BOOSTER_NAME_BOMB);
+    struct Case {
+        int unlock;
+        bool enabled;
+    };
+    for (const Case c : {Case{kLevel, true}, Case{kLevel + 1, false}, Case{kLevel - 1, true}}) {
+        SCOPED_TRACE(c.unlock);
+        unlockFrom(c.unlock);
+        DataHelper::setChartboosterCount(ToolBar::BOOSTER_NAME_BOMB, 4);
+        ASSERT_TRUE(scene->loadLevel(kLevel));
+        GameBooster& b = button(ToolBar::BOOSTER_NAME_BOMB);
+        EXPECT_EQ(&b, before.get());
+        EXPECT_EQ(b.isEnabled(), c.enabled);
+        EXPECT_EQ(b.lock()->isVisible(), !c.enabled);
+        EXPECT_EQ(b.countContainer()->isVisible(), c.enabled);
+        EXPECT_EQ(label(b), "4");
+    }
+    EXPECT_EQ(ToolBar::booster().size(), 5u);
+}
+
+TEST_F(BoosterUseTest, BulletBoostersLoadTheirSpecialAndCharge) {
+    const auto lightning = *BubbleConfig::getInstance().getLightningBubble();
+    const auto bomb = *BubbleConfig::getInstance().getBombBubble();
+    struct Case {
+        const char* name;
+        std::string loads;
+    };
+    for (const Case& c :
+         {Case{ToolBar::BOOSTER_NAME_CHANGE_COLOR, "9.png"},
+          Case{ToolBar::BOOSTER_NAME_LIGHT, lightning}, Case{ToolBar::BOOSTER_NAME_BOMB, bomb}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(scene->loadLevel(kLevel));
+        untilPlaying();
+        const std::string loaded = queue().loaded();
+        ASSERT_TRUE(Bubble::isNormalBubble(loaded));
+        button(c.name).clickupCallback();
+        EXPECT_EQ(queue().loaded(), c.loads);
+        EXPECT_EQ(queue().next(), loaded);  // pushed back, not lost
+        EXPECT_EQ(stock(c.name), 9);
+        EXPECT_EQ(label(button(c.name)), "9");
+        EXPECT_EQ(DataHelper::getChartboosterUsedCount(c.name), 1);
+        // Again while its special is loaded: nothing changes, nothing is charged.
+        button(c.name).clickupCallback();
+        EXPECT_EQ(stock(c.name), 9);
+        EXPECT_EQ(queue().next(), loaded);
+        DataHelper::setChartboosterCount(c.name, 10);
+    }
+}
+
+TEST_F(BoosterUseTest, AnotherBoostersSpecialIsRefunded) {
+    const std::string first = queue().loaded();
+    button(ToolBar::BOOSTER_NAME_BOMB).clickupCallback();
+    button(ToolBar::BOOSTER_NAME_CHANGE_COLOR).clickupCallback();
+    EXPECT_EQ(stock(ToolBar::BOOSTER_NAME_BOMB), 10);
+    EXPECT_EQ(label(button(ToolBar::BOOSTER_NAME_BOMB)), "10");
+    EXPECT_EQ(stock(ToolBar::BOOSTER_NAME_CHANGE_COLOR), 9);
+    EXPECT_EQ(queue().loaded(), "9.png");
+    EXPECT_EQ(queue().next(), first);
+    // A swap takes the rainbow out: its booster comes back and the queue is as before.
+    ToolBar::refund(queue().swap());
+    EXPECT_EQ(stock(ToolBar::BOOSTER_NAME_CHANGE_COLOR), 10);
+    EXPECT_EQ(queue().loaded(), first);
+}
+
+TEST_F(BoosterUseTest, SkillBulletTakenOutFillsTheSkillBarAgain) {
+    const auto& bar = scene->skillbar();
+    ASSERT_TRUE(bar->isActive());
+    queue().setLoaded(SkillBar::kSkillBullet);
+    button(ToolBar::BOOSTER_NAME_LIGHT).clickupCallback();
+    EXPECT_TRUE(bar->isFull());
+    EXPECT_DOUBLE_EQ(bar->getCurrentPercent(), 100);
+    EXPECT_EQ(bar->getCurrentCount(), SkillBar::FULL_SKILLCOUNT());
+    EXPECT_EQ(stock(ToolBar::BOOSTER_NAME_LIGHT), 9);
+    for (const char* other : {ToolBar::BOOSTER_NAME_CHANGE_COLOR, ToolBar::BOOSTER_NAME_BOMB}) {
+        EXPECT_EQ(stock(other), 10) << other;
+    }
+}
+
+TEST_F(BoosterUseTest, LongLineAndPreviewLastTheLevelAndChargeOnce) {
+    for (const char* name : {ToolBar::BOOSTER_NAME_LONG_LINE, ToolBar::BOOSTER_NAME_MORE_BUBBLE}) {
+        SCOPED_TRACE(name);
+        GameBooster& b = button(name);
+        EXPECT_FALSE(b.boosterSelecter()->isVisible());
+        b.clickupCallback();
+        b.clickupCallback();
+        EXPECT_EQ(stock(name), 9);
+        EXPECT_TRUE(DataHelper::isChartboosterSelected(name));
+        EXPECT_TRUE(b.boosterSelecter()->isVisible());
+    }
+    EXPECT_TRUE(scene->auxiliary().isLongLineMode());
+    LookMoreBubble& preview = scene->lookMore();
+    EXPECT_TRUE(preview.isUse());
+    EXPECT_TRUE(preview.isCanUse());
+    EXPECT_FALSE(preview.getMoreColor().empty());
+    // The next bullet takes the preview's colour after a shot.
+    const std::string more = preview.getMoreColor();
+    scene->bullets().prepareBullet();
+    EXPECT_EQ(queue().next(), more);
+}
+
+TEST_F(BoosterUseTest, PreLevelSelectionIsChargedAtEachLoadUntilEmpty) {
+    const char* name = ToolBar::BOOSTER_NAME_MORE_BUBBLE;
+    DataHelper::setChartboosterSelect(name, true);
+    DataHelper::setChartboosterCount(name, 1);
+    ASSERT_TRUE(scene->loadLevel(kLevel));
+    EXPECT_TRUE(scene->lookMore().isUse());
+    EXPECT_EQ(stock(name), 0);
+    EXPECT_TRUE(button(name).boosterSelecter()->isVisible());
+    // Selected before the level: a tap in the level charges nothing.
+    DataHelper::setChartboosterCount(name, 2);
+    untilPlaying();
+    button(name).clickupCallback();
+    EXPECT_EQ(stock(name), 2);
+    DataHelper::setChartboosterCount(name, 0);
+    ASSERT_TRUE(scene->loadLevel(kLevel));
+    EXPECT_FALSE(scene->lookMore().isUse());
+    EXPECT_FALSE(DataHelper::isChartboosterSelected(name));
+    EXPECT_FALSE(scene->lookMore().isCanUse());
+}
+
+TEST_F(BoosterUseTest, EmptyBoosterOpensShoppingOnlyDuringPlay) {
+    const char* name = ToolBar::BOOSTER_NAME_BOMB;
+    DataHelper::setChartboosterCount(name, 0);
+    scene->pause();
+    button(name).clickupCallback();
+    EXPECT_TRUE(offered.empty());
+    scene->resume();
+    untilPlaying();
+    const std::string loaded = queue().loaded();
+    button(name).clickupCallback();
+    EXPECT_EQ(offered, name);
+    EXPECT_EQ(scene->getState(), GameScene::STATE_SHOPING);
+    EXPECT_TRUE(BuyBoosterDialog::isInGameScene());
+    EXPECT_EQ(queue().loaded(), loaded);
+    // While shopping other boosters do nothing.
+    button(ToolBar::BOOSTER_NAME_CHANGE_COLOR).clickupCallback();
+    EXPECT_EQ(stock(ToolBar::BOOSTER_NAME_CHANGE_COLOR), 10);
+    // Without a dialog to sell it, play goes on rather than waiting forever.
+    scene->setState(GameScene::STATE_GAMING);
+    BuyBoosterDialog::setShowHook({});
+    button(name).clickupCallback();
+    EXPECT_EQ(scene->getState(), GameScene::STATE_GAMING);
+    auto mask = ObjectCreator::getObjectByName("MaskLayer");
+    EXPECT_TRUE(!mask || mask->getParent() == nullptr);
+}
+
+TEST_F(BoosterUseTest, PurchaseNoticeRefreshesTheCount) {
+    const char* name = ToolBar::BOOSTER_NAME_LIGHT;
+    DataHelper::setChartboosterCount(name, 13);
+    EventCenter::postEvent(std::string(GameBooster::EVENT_UPDATE_BOOSTER) + name);
+    support::runFrames(1);
+    EXPECT_EQ(label(button(name)), "13");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoosterUseTest, BannerRaisesTheBoosterRow) {
+    auto row = ObjectCreator::getObjectByName(ToolBar::kHolderName);
+    ASSERT_NE(row, nullptr);
+    ToolBar::resetPosition(0);
+    const double layoutY = row->getPositionY();
+    ToolBar::resetPosition(40);
+    EXPECT_DOUBLE_EQ(row->getPositionY(), layoutY + 40);
+    ToolBar::resetPosition(0);
+    EXPECT_DOUBLE_EQ(row->getPositionY(), layoutY);
+}
+
+TEST_F(BoosterUseTest, PreLevelButtonTogglesWithStockAndOffersThePackageWithout) {
+    const char* name = ToolBar::BOOSTER_NAME_LONG_LINE;
+    DataHelper::setChartboosterCount(name, 1);
+    auto b = Booster::create(name, *scene->layoutRoot(), {0, 0}, "TestBoosterHolder");
+    ASSERT_TRUE(b->selecter());
+    b->clickupCallback();
+    EXPECT_TRUE(b->isSelected());
+    EXPECT_TRUE(DataHelper::isChartboosterSelected(name));
+    b->clickupCallback();
+    EXPECT_FALSE(DataHelper::isChartboosterSelected(name));
+    EXPECT_TRUE(offered.empty());
+    DataHelper::setChartboosterCount(name, 0);
+    b->initContent(name);
+    b->clickupCallback();
+    EXPECT_EQ(offered, name);
+    EXPECT_FALSE(BuyBoosterDialog::isInGameScene());
+    EXPECT_FALSE(DataHelper::isChartboosterSelected(name));
+    // Locked: taps are ignored.
+    offered.clear();
+    b->setEnable(false);
+    b->clickupCallback();
+    EXPECT_TRUE(offered.empty());
+    EXPECT_FALSE(b->countContainer()->isVisible());
+}
+
+}  // namespace
