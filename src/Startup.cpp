@@ -62,12 +62,12 @@ void configurePlatform(const DesktopOptions& options) {
 void startServices(const DesktopOptions& options) {
     auto& director = platform::Director::getInstance();
 
-    // 5.1 The helper modules, reports, the loading scene and advertising.
+    // The helper modules, reports, the loading scene and advertising.
     // Every seam between the layers is filled in one place.
     Composition::wire();
     Trackback::setReporter(UserReport::reportError);
 
-    // 5.2 Core services.
+    // Core services.
     Helper::defaultPixelFormat = platform::PixelFormat::RGBA4444;
     director.getTextureCache().setDefaultPixelFormat(Helper::defaultPixelFormat);
     EventCenter::init();
@@ -77,7 +77,7 @@ void startServices(const DesktopOptions& options) {
     platform::seedRandom(seed);
     addStartupSearchPaths();
 
-    // 5.4 The engine's coordinates equal the window's; layouts scale from 1080 x 1920.
+    // The engine's coordinates equal the window's; layouts scale from 1080 x 1920.
     platform::Size win = director.getWinSize();
     DeviceScreen::width = win.width;
     DeviceScreen::height = win.height;
@@ -89,18 +89,16 @@ void startServices(const DesktopOptions& options) {
     LineNode::registerLayoutKind();
     Helper::setAnimationLoader([](const std::string& file) { XBatchAnimationLoader::load(file); });
 
-    // 5.5
     BUBBLE_SPEED = DeviceScreen::height / 1280.0 * 1600.0;
 
-    // 5.6 Minimising and restoring the window are the app's background and foreground.
+    // Minimising and restoring the window are the app's background and foreground.
     director.setLifecycleHandlers(Helper::enterBackground, Helper::enterForeground);
     // The desktop build keeps what was played when the window closes.
     director.setQuitHandler([] { DataHelper::flush(); });
 
-    // 5.7
     AdUtil::requestConfiguration();
 
-    // 5.8 The loading scene's work: the scene modules are linked in, so only the
+    // The loading scene's work: the scene modules are linked in, so only the
     // entry of the start scene remains.
     if (options.level) {
         // --level: the loading scene's work enters that level instead.
@@ -116,7 +114,6 @@ void startServices(const DesktopOptions& options) {
         TouchReplay::install(options.replay);
     }
 
-    // 5.9
     director.runWithScene(LoadingScene::getScene());
 }
 

@@ -71,12 +71,12 @@ void BubbleMatrix::build() {
     const double w = geometry_.cellWidth();
     const double h = geometry_.cellHeight();
     Bubble::setCellWidth(w);
-    // 4. The cell bubbles in their batch.
+    // The cell bubbles in their batch.
     setContentSize({geometry_.columns() * w, geometry_.rows() * h});
     batch_ = platform::Node::create();
     addChild(batch_);
     createBubblePool();
-    // 5. Multi-cell bubbles, score pictures, pop effects, particles, fly icons.
+    // Multi-cell bubbles, score pictures, pop effects, particles, fly icons.
     for (int i = 0; i < 5; ++i) {
         bigPool_.push_back(DifferentSizeBubble::create(BUBBLESIZE_BIG));
         middlePool_.push_back(DifferentSizeBubble::create(BUBBLESIZE_MIDDLE));
@@ -88,9 +88,8 @@ void BubbleMatrix::build() {
     }
     createRemoveParticlePool();
     createBigTaskFlyIconPool();
-    // 6.
     bottom_ = std::numeric_limits<double>::infinity();
-    // 8. Effect animations, shot marks, honey sprites.
+    // Effect animations, shot marks, honey sprites.
     effectX_ = getContentSize().width / 2 - w / 2;
     createBombAndLightAndSkillAnimation();
     createPoisonAndCurePool();

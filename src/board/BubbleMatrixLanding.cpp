@@ -77,7 +77,7 @@ std::optional<int> BubbleMatrix::hitBubble(Bubble& bubble, Vec2 p, Bubble& bulle
 }
 
 int BubbleMatrix::landNextTo(Bubble& touched, Vec2 x, Bubble& bullet) {
-    // 2. A rainbow bullet takes the colour of what it touched.
+    // A rainbow bullet takes the colour of what it touched.
     if (bullet.kind() == BubbleKind::Rainbow) {
         if (touched.kind() == BubbleKind::Plain) {
             Bubble::setColor(bullet, touched.color);
@@ -88,11 +88,9 @@ int BubbleMatrix::landNextTo(Bubble& touched, Vec2 x, Bubble& bullet) {
         }
     }
     const std::string name = bullet.color;
-    // 3., 4.
     Bubble& lander = *addBubble(x.x, x.y, false, name);
     SetPtr set = getBubblesFromMatrix();
     std::vector<Bubble*> round = getRoundBubble(*set, x);
-    // 5.-20.
     playShakeAnimation(round, lander);
     Outcome o;
     o.rainbowGone = removeRainBubble(lander);
@@ -103,7 +101,7 @@ int BubbleMatrix::landNextTo(Bubble& touched, Vec2 x, Bubble& bullet) {
     checkAroundLander(lander, round, o);
     fireSpecialLander(lander, x);
     o.specialBullet = isSpecialBullet(lander);
-    // 21. The answer.
+    // The answer.
     return answer(o, combo);
 }
 

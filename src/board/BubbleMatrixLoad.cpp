@@ -51,13 +51,13 @@ bool BubbleMatrix::loadLevel(int level) {
 }
 
 void BubbleMatrix::loadLevelData(const Level& level) {
-    // 1. Goals and rows.
+    // Goals and rows.
     geometry_.setRows(level.totalHeight);
     HoneyCount = level.honeycount;
     bigHoneyCount = level.bigHoneyCount;
     CurrentHoneyCount = HoneyCount;
     CurrentBigHoneyCount = bigHoneyCount;
-    // 2. Everything of the last level back to the pools.
+    // Everything of the last level back to the pools.
     stopAllActions();
     resetBubblePool();
     resetEffectPool();
@@ -73,13 +73,12 @@ void BubbleMatrix::loadLevelData(const Level& level) {
     // The special bullets' animations and the shot marks (the level scene
     // asks for this again once the level is loaded).
     resetBubblesAnimation();
-    // 3.
     bigBubbleInGame.clear();
     showGiftContainer.clear();
     specials_->resetInfect();
     specials_->reset();
     combo = 0;
-    // 4. Place the bubbles. The decoder already lets a later entry on a taken
+    // Place the bubbles. The decoder already lets a later entry on a taken
     // cell replace the earlier one; the board keeps to the same rule for data
     // that did not come through it.
     std::unordered_map<CellKey, Bubble*> placed;
@@ -99,10 +98,8 @@ void BubbleMatrix::loadLevelData(const Level& level) {
         }
         placed[key] = addBubble(centre.x, centre.y, false, entry.color);
     }
-    // 5., 6.
     recalculateBottom();
     BulletColors::setAllColor(getRemainColors());
-    // 7., 8.
     isLoaded = false;
     resetPosition();
     double distance = getMoveInDistance();
@@ -111,7 +108,6 @@ void BubbleMatrix::loadLevelData(const Level& level) {
     } else {
         isLoaded = true;
     }
-    // 9.
     isMoveDowning = false;
 }
 

@@ -217,7 +217,7 @@ void BubbleMatrix::playBigBubbleScoreAnimation(DifferentSizeBubble& b, bool isFl
 }
 
 void BubbleMatrix::playDoTaskAnimation(DifferentSizeBubble& b) {
-    // 1., 2. The icon, two above the board, where the bubble was.
+    // The icon, two above the board, where the bubble was.
     DifferentSizeBubble::Ptr icon = getTaskBubble(b);
     icon->removeIndex = b.removeIndex;
     icon->setPosition(toEffectLayer(b.getPosition()));
@@ -228,13 +228,12 @@ void BubbleMatrix::playDoTaskAnimation(DifferentSizeBubble& b) {
     if (platform::Node* layer = host_->effectLayer()) {
         layer->addChild(icon, getLocalZOrder() + 2);
     }
-    // 3. The bubble and its cells go back at once.
+    // The bubble and its cells go back at once.
     const int score = b.size == BUBBLESIZE_BIG ? 100 : 50;
     b.hitCount = 0;
     putMultiCellToPool(std::static_pointer_cast<DifferentSizeBubble>(b.shared_from_this()));
-    // 4. The score is registered now and applied on arrival.
+    // The score is registered now and applied on arrival.
     host_->setToAddScore(score);
-    // 5.
     std::weak_ptr<platform::Node> self = weak_from_this();
     DifferentSizeBubble* raw = icon.get();
     flyToGoalBar(icon, [self, raw] {

@@ -12,8 +12,8 @@ inline constexpr double kLaunchOffset = 50;
 inline constexpr int kNoShotsBonus = 200;
 
 // n angles in degrees, first shot first: the last is 90, the i-th of the
-// others the i-th entry of the cycle 120, 100, 95, 90, 80, 60, 60, 80, 90, 95,
-// 100, 120. None for n of 0 or less.
+// others the i-th entry of the cycle 120, 100, 95, 90, 80, 60, 60, 80, 90,
+// 95, 100, 120. None for n of 0 or less.
 std::vector<double> angles(int n);
 
 // Seconds after the last automatic shot's pause until the complete dialog:

@@ -48,9 +48,7 @@ GameScene::Ptr GameScene::create() {
     if (instance) {
         return instance;
     }
-    // 1.
     UserReport::postEvent("MainGameEntered");
-    // 2.
     instance = std::make_shared<GameScene>();
     sceneButtonContainer.clear();
     putToButtonContainer(instance);
@@ -65,7 +63,7 @@ GameScene::Ptr GameScene::create() {
 }
 
 void GameScene::build() {
-    // 3. The layout root; a missing layout still gives a root, so the scene
+    // The layout root; a missing layout still gives a root, so the scene
     // stands (empty) rather than failing every later look-up.
     scene_ = UiLayoutParser::parse(kLayoutFile);
     if (!scene_) {
@@ -76,19 +74,17 @@ void GameScene::build() {
     addChild(scene_, GameConst::UI_LAYER);
     setTouchEnable(true);
 
-    // 4.
     auxiliary_ = Auxiliary::create();
     auxiliary_->node()->setVisible(false);
     scene_->addChild(auxiliary_->node(), LAYER_AUXLINE);
 
-    // 5.
     if (auto container = element("bulletContainer")) {
         const platform::Size s = container->getContentSize();
         container->setContentSize(
             platform::Size(s.width * container->getScaleX(), s.height * container->getScaleY()));
     }
 
-    // 6. The tool bar first (its pause button joins the button list), then the bars.
+    // The tool bar first (its pause button joins the button list), then the bars.
     {
         std::weak_ptr<GameScene> weak = std::static_pointer_cast<GameScene>(shared_from_this());
         platform::Node::Ptr pauseButton;
@@ -115,7 +111,6 @@ void GameScene::build() {
     overdialog_ = OverDialog::create();
     cancelInfectDialog_ = CancelInfectDialog::create();
 
-    // 7.
     if (auto topBar = element("TopBarNode")) {
         if (topBar->getParent() != scene_.get()) {
             platform::Node::Ptr keep = topBar;
@@ -131,7 +126,6 @@ void GameScene::build() {
         }
     }
 
-    // 8.
     bubbles_ = BubbleMatrix::create(*this);
     scene_->addChild(bubbles_, LAYER_BUBBLES);
     header_ = HeadLine::create();
@@ -139,7 +133,7 @@ void GameScene::build() {
         bubbles_->addChild(header_, LAYER_HEADERLINE);
     }
 
-    // 9. Bullets, the gun, the shot count and the swap button.
+    // Bullets, the gun, the shot count and the swap button.
     std::weak_ptr<BubbleMatrix> board = bubbles_;
     queue_ = std::make_unique<BulletQueue>(BulletQueue::boardPalette(*this, [board] {
         auto b = board.lock();
@@ -171,14 +165,14 @@ void GameScene::build() {
     buyBulletDialog_ = BuyBulletDialog::create();
     level_ = 1;
 
-    // 10. The special bubbles' tables; the countdown labels are copies of the
+    // The special bubbles' tables; the countdown labels are copies of the
     // shot counter, and the infection reports a goal bubble to this scene.
     PoisonousBubble::initMap();
     LightningBubble::init();
     SkillBublle::init();
     InfectBubble::getInstance().init(shootCountLabel_);
     InfectBubble::getInstance().setHost(this);
-    // 11. Pools: energy trails and the wall-hit figures.
+    // Pools: energy trails and the wall-hit figures.
     EnegryParticlePool::create(3);
     std::weak_ptr<GameScene> self = std::static_pointer_cast<GameScene>(shared_from_this());
     wallBonus_ = WallBonus::create(shared_from_this(), scorebar_, [self] {
@@ -214,7 +208,6 @@ void GameScene::build() {
         putToButtonContainer(b);
     }
 
-    // 12.
     clutchShooter_ = element("clutchShooter");
     if (clutchShooter_) {
         clutchHome_ = clutchShooter_->getPosition();
@@ -230,7 +223,6 @@ void GameScene::build() {
         }
     }
 
-    // 13.
     EventCenter::registerHandler(SHOW_OVERDIALOG, "GameScene.showOverDialog",
                                  [self](const EventCenter::Responder&, const EventArgs&) {
                                      if (auto s = self.lock()) {
@@ -300,7 +292,6 @@ bool GameScene::loadLevel(int level) {
     }
     config_ = cfg;
 
-    // 1.
     LevelSeams::showBannerAD(true);
     stopAllActions();
     // A removal still pending from the level left belongs to no board now.
@@ -308,64 +299,46 @@ bool GameScene::loadLevel(int level) {
     hideOffers();
     // The infected bubble of the level left is no bubble of this one.
     CancelInfectDialog::clearInfectBubble();
-    // 2.
     if (skillbar_) {
         skillbar_->setSkillbarWillFull(false);
     }
     queue_->resetColorList(std::nullopt);
     DataHelper::setChartboosterUsedCount(ToolBar::BOOSTER_NAME_CHANGE_COLOR, 0);
-    // 3.
     Helper::playBackgroundMusic(Resource::MUSIC_GAME);
     stopBulletAlert();
     BulletPool::resetBulletBubblePool();
-    // 4.
     updateBackground(level);
     setLongLineMode(level);
-    // 5.
     resumeRecursive();
-    // 6.
     lookMore_.reset(level);
     auxiliary_->node()->setVisible(false);
     BuyBulletDialog::resetBuyBulletTime();
     if (cancelInfectDialog_) {
         cancelInfectDialog_->resetNeedCoin();
     }
-    // 7.
     scorebar_->resetScore(cfg->start1, cfg->start2, cfg->start3);
-    // 8.
     level_ = level;
     isAutoShoot_ = false;
     isShooting_ = false;
     isHoneyColorInfected_ = false;
     isnotBuyBullet_ = false;
-    // 9.
     shotCount_->reset(cfg->bc);
-    // 10.
     state_ = STATE_READY;
-    // 11.
     if (!bubbles_->loadLevel(level)) {
         logLine("level " + std::to_string(level) + ": the board could not be loaded");
     }
     snowbar_->updateCountlabel();
     snowbar_->updateBigTaskLabel();
-    // 12.
     playGo();
-    // 13.
     bubblecount_ = static_cast<int>(bubbles_->getBubblesFromMatrix()->size());
-    // 14.
     ToolBar::initBooster(level, bannerHeight());
-    // 15.
     resetColorList();
     setCharacter(90);
-    // 16.
     auxiliary_->runAction();
-    // 17.
     if (auto label = StrokeTTFFont::from(element("gameSceneLevel"))) {
         label->setString("lv." + std::to_string(level));
     }
-    // 18. – 20.
     resetScreen();
-    // 21.
     raiseLauncher();
     return true;
 }
@@ -400,12 +373,10 @@ void GameScene::resetScreen() {
     if (xiaoxueren2_) {
         xiaoxueren2_->setVisible(false);
     }
-    // 19.
     skillbar_->reset(level_, bannerHeight());
     if (EnegryParticlePool::instance) {
         EnegryParticlePool::instance->recallAll();
     }
-    // 20.
     bubbles_->resetBubblesAnimation();
     wallBonus_->resetAllHitWallActor();
     snowman_->reset(bannerHeight());
@@ -586,16 +557,12 @@ void GameScene::onUpdate(double) {
     }
     // Cleared first: a fault below must not replay the removal every frame.
     shouldPlayBubbleRemoveAnimation_ = false;
-    // 1.
     const bool complete = bubbles_->shootComplete();
-    // 2.
     if (complete) {
         bubbles_->removeRemainBubbles();
         InfectBubble::getInstance().removeAllBubbleClock();
     }
-    // 3.
     bubbles_->playBubbleRemoveAnimation(complete);
-    // 4.
     if (complete) {
         levelComplete();
     }

@@ -51,12 +51,10 @@ void GameScene::levelComplete() {
 
 void GameScene::shootRemainBubble() {
     const int n = shotCount_->shootCount();
-    // 1. Every automatic shot is a plain colour.
+    // Every automatic shot is a plain colour.
     BulletColors::setAllColor(BubbleConfig::getInstance().getNormalBubble());
-    // 2.
     autoShootAngle_ = AutoShootPlan::angles(n);
     autoShootIndex_ = 0;
-    // 3.
     const bool skillFull = skillbar_->isFull() || skillbar_->skillbarWillFull();
     std::weak_ptr<GameScene> self = weakOf(*this);
     std::vector<platform::FiniteTimeAction::Ptr> steps;
@@ -76,13 +74,10 @@ void GameScene::shootRemainBubble() {
             s->showCompleteDialog();
         }
     }));
-    // 4.
     skillbar_->playAddScoreAction();
-    // 5.
     isAutoShoot_ = true;
     stopAllActions();
     runAction(platform::Sequence::create(std::move(steps)));
-    // 6.
     if (n == 0) {
         playclutchShootAnimation();
     }
@@ -92,10 +87,9 @@ void GameScene::autoShoot() {
     if (autoShootIndex_ >= autoShootAngle_.size()) {
         return;
     }
-    // 1., 2.
     const double a = autoShootAngle_[autoShootIndex_];
     setCharacter(a);
-    // 3. The launch point, 50 points from the loaded bullet along the angle.
+    // The launch point, 50 points from the loaded bullet along the angle.
     platform::Vec2 p(0, 0);
     if (const auto& b = bullets_->bullet1()) {
         p = b->getPosition();
@@ -114,10 +108,8 @@ void GameScene::autoShoot() {
         auxiliaryX_ = p.x - d;
         auxiliaryY_ = p.y + d * std::tan((180 - a) * kPi / 180);
     }
-    // 4.
     changeScore(AutoShootPlan::kShotScore);
     snowman_->palyRotateAction();
-    // 5.
     platform::Vec2 base(0, 0);
     if (auto bp = ObjectCreator::getObjectByName("basepoint")) {
         base = bp->getParent() ? scene_->convertToNodeSpace(
@@ -125,7 +117,6 @@ void GameScene::autoShoot() {
                                : bp->getPosition();
     }
     shoot(base.x, base.y);
-    // 6.
     ++autoShootIndex_;
 }
 
@@ -166,42 +157,31 @@ void GameScene::playclutchShootAnimation() {
 }
 
 void GameScene::showCompleteDialog() {
-    // 1., 2.
     Helper::pauseBackgroundMusic();
     Helper::playEffect(Resource::SOUND_WIN);
     playAD();
-    // 3. What still flies to the bar counts now, so the saved score is the one shown.
+    // What still flies to the bar counts now, so the saved score is the one shown.
     scorebar_->settleToAddScore();
     const int star = scorebar_->getStar();
     const long long score = scorebar_->getScore();
     saveLevelScore(level_, star, score);
-    // 4., 5.
     openNextLevel();
     auxiliary_->node()->setVisible(false);
-    // 6.
     const long long coins = ScoreRules::coinsForScore(score);
     DataHelper::changeCoin(static_cast<int>(coins));
-    // 7.
     if (completedialog_) {
         completedialog_->show(this, star, score, coins, level_);
     }
-    // 8.
     DataHelper::flush();
-    // 9.
     LevelRecord::append({level_, bubblecount_, recordshootcount_, star, score});
-    // 10.
     UserReport::levelComplete(level_, static_cast<int>(score), star, recordshootcount_);
 }
 
 void GameScene::saveLevelScore(int level, int star, long long score) {
-    // 1.
     const std::optional<std::string> id = LevelSeams::getPlayerFacebookId();
-    // 2.
     DataHelper::setLevelStar(level, std::max(DataHelper::getLevelStar(level), star));
-    // 3.
     const int best = DataHelper::getLevelScore(level);
     DataHelper::setLevelScore(level, static_cast<int>(std::max<long long>(best, score)));
-    // 4.
     const auto& hooks = LevelSeams::hooks();
     if (id && hooks.makeUpdateScoreSting) {
         const std::string key = hooks.makeUpdateScoreSting(level, *id);
@@ -230,39 +210,31 @@ int GameScene::getNextLevel() const {
 // --- failure ---
 
 void GameScene::gameOver(Bubble* infectHoney) {
-    // 1.
     state_ = STATE_OVER;
-    // 2.
     if (!shotCount_->hasShots() && buyBulletDialog_) {
         buyBulletDialog_->show(this);
         return;
     }
-    // 3. The cancel-infection offer; its decline shows the infected bubble.
+    // The cancel-infection offer; its decline shows the infected bubble.
     if (isHoneyColorInfected_ && cancelInfectDialog_) {
         cancelInfectDialog_->show(this);
         return;
     }
-    // 4.
     notBuyBullet(infectHoney);
 }
 
 void GameScene::notBuyBullet(Bubble* infectHoney) {
-    // 1., 2.
     stopBulletAlert();
     LevelLives::changeLife(-1);
-    // 3.
     isnotBuyBullet_ = true;
     auxiliary_->node()->setVisible(false);
     state_ = STATE_OVER;
-    // 4.
     if (infectHoney) {
         bubbles_->showInfectHoney(*infectHoney);
     } else {
         bubbles_->showRemainHoney();
     }
-    // 5.
     UserReport::levelFailed(level_, static_cast<int>(bubbles_->getBubblesFromMatrix()->size()));
-    // 6.
     std::weak_ptr<GameScene> self = weakOf(*this);
     stopAllActions();
     runAction(platform::Sequence::create(
@@ -275,7 +247,6 @@ void GameScene::notBuyBullet(Bubble* infectHoney) {
             s->bubbles_->playBubbleRemoveAnimation(false);
             EventCenter::postEvent(SHOW_OVERDIALOG, kOverDialogDelay);
         })));
-    // 7.
     InfectBubble::getInstance().removeAllBubbleClock();
 }
 

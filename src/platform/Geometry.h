@@ -1,6 +1,7 @@
 #pragma once
 // Small value types of the scene graph: points, sizes, rectangles, colours and
-// 2D affine transforms. Coordinates are y-up with the origin bottom-left.
+// affine transforms in the plane. Coordinates are y-up with the origin
+// bottom-left.
 
 #include <cmath>
 #include <cstdint>

@@ -142,18 +142,16 @@ void GameBooster::useBulletBooster(const std::string& own, const std::optional<s
     auto scene = GameScene::getInstance();
     BulletQueue& queue = scene->bulletQueue();
     const std::string loaded = queue.loaded();
-    // 1. The same special is loaded already: nothing is charged.
+    // The same special is loaded already: nothing is charged.
     if (isKind(loaded)) {
         return;
     }
-    // 2., 3. Another booster's special comes back; a loaded skill bullet
+    // Another booster's special comes back; a loaded skill bullet
     // fills the skill bar again.
     ToolBar::refundFor(loaded);
-    // 4. – 6.
     GameScene::relieveAllButtons();
     DataHelper::setChartboosterUsedCount(own, DataHelper::getChartboosterUsedCount(own) + 1);
     changeBoosterCount(-1);
-    // 7., 8.
     queue.changeBulletOrderBack();
     queue.setLoaded(*color);
     scene->bullets().refresh();

@@ -138,9 +138,8 @@ void BuyBulletDialog::buyButtonCallback() {
     }
     auto scene = GameScene::getInstance();
     const long long cost = *buyBulletCoins;
-    // 1. A second press before the move-out charges nothing.
+    // A second press before the move-out charges nothing.
     setButtonsEnabled(false);
-    // 2.
     if (DataHelper::getCoin() < cost) {
         buyBullet = true;
         popDialogOut();
@@ -149,29 +148,23 @@ void BuyBulletDialog::buyButtonCallback() {
         UserReport::buyMoreSteps(scene->getLevel(), false);
         return;
     }
-    // 3.
     if (Helper::isMusicEnable()) {
         Helper::resumeBackgroundMusic();
     }
-    // 4. Buying shots cures an infected goal bubble too.
+    // Buying shots cures an infected goal bubble too.
     if (scene->isHoneyColorInfected()) {
         scene->setHoneyColorInfected(false);
         CancelInfectDialog::restoreInfectedBubble();
     }
-    // 5.
     InfectBubble::getInstance().setClockNumberToMax();
-    // 6. Reported with the balance before the purchase.
+    // Reported with the balance before the purchase.
     UserReport::buyMoreSteps(scene->getLevel(), true);
-    // 7. Not flushed here: the next save writes it.
+    // Not flushed here: the next save writes it.
     DataHelper::changeCoin(-static_cast<int>(cost));
     setTotalCoinLable();
-    // 8.
     buyBulletCoins = cost * 2;
-    // 9.
     scene->decreaseShootCount(-BUY_BULLET_COUNT);
-    // 10.
     changeGameState = true;
-    // 11.
     std::weak_ptr<BuyBulletDialog> self = weak_from_this();
     if (totalCoinLabel_) {
         ActionOperator::playActionByName(totalCoinLabel_, "CoinScaleShow", 0, [self] {

@@ -94,32 +94,26 @@ void CancelInfectDialog::cancelInfect() {
     }
     auto scene = GameScene::getInstance();
     const long long cost = *cancelCost_;
-    // 1.
     setEnabled(cancelInfectButton_, false);
-    // 2. Closing the not-enough-money dialog loses the level (notBuy).
+    // Closing the not-enough-money dialog loses the level (notBuy).
     if (DataHelper::getCoin() < cost) {
         hide();
         Helper::playEffect(Resource::SOUND_PANELIN);
         DialogSeams::showNoMoneyDialog(DialogSeams::kOutOfGoldMessage);
         return;
     }
-    // 3. - 5.
     if (Helper::isMusicEnable()) {
         Helper::resumeBackgroundMusic();
     }
     scene->setHoneyColorInfected(false);
     InfectBubble::getInstance().setClockNumberToMax();
-    // 6.
     DataHelper::changeCoin(-static_cast<int>(cost));
     cancelCost_ = cost * 2;
     setTotalCoinLable();
-    // 7.
     restoreInfectedBubble();
-    // 8.
     if (scene->getShootCount() < kShotsAfterCure) {
         scene->setShootCount(kShotsAfterCure);
     }
-    // 9.
     std::weak_ptr<CancelInfectDialog> self = weak_from_this();
     auto done = [self] {
         if (auto s = self.lock()) {

@@ -48,22 +48,19 @@ CompleteDialog::Ptr CompleteDialog::create() {
 }
 
 void CompleteDialog::show(platform::Node* parent, int s, long long sc, long long c, int l) {
-    // 1., 2.
     star = s;
     score = sc;
     coin = c;
     level = l;
     setText(levelLabel_, "LEVEL" + std::to_string(l));
-    // 3.
     hide();
     parent = GameDialog::parentOr(parent, "CompleteDialog.show");
     if (!parent) {
         return;
     }
-    // 4. Attached hidden: "ScaleShow" brings it on screen.
+    // Attached hidden: "ScaleShow" brings it on screen.
     const int z = GameDialog::layoutZOrder(node_.get());
     GameDialog::attachWithMask(*parent, masklayer_, z, node_, z, false);
-    // 5., 6.
     setText(scorelabel_, StrokeTTFFont::numberText(static_cast<double>(sc)));
     setText(coinlabel_, "+" + std::to_string(c));
     if (levelstar_) {
@@ -72,7 +69,6 @@ void CompleteDialog::show(platform::Node* parent, int s, long long sc, long long
     XLog::info(std::string() + "CompleteDialog: level " + std::to_string(l) + ", " +
                std::to_string(s) + " stars, score " + std::to_string(sc) + ", coins " +
                std::to_string(c));
-    // 7.
     std::weak_ptr<CompleteDialog> self = weak_from_this();
     ActionOperator::playActionByName(node_, "ScaleShow", 0, [self, l] {
         auto d = self.lock();

@@ -14,11 +14,9 @@ GameDialog::GameDialog(platform::Node::Ptr node, platform::Node::Ptr masklayer)
 }
 
 void GameDialog::show(platform::Node* parent, Callback callback) {
-    // 1. - 4.
     if (!attachForShow(parent, "GameDialog.show")) {
         return;
     }
-    // 5.
     ActionOperator::playActionByName(node_, "MoveIn", 0, std::move(callback));
 }
 

@@ -48,33 +48,26 @@ OverDialog::Ptr OverDialog::create() {
 }
 
 void OverDialog::show(int l) {
-    // 1., 2.
     setVisible(infectFailedIcon_, false);
     level = l;
     hide();
-    // 3., 4.
     initAllChartbooster();
     setSceneBarsVisible(false);
-    // 5.
     setFailedReason();
-    // 6.
     platform::Node* parent = GameDialog::defaultParent("OverDialog.show");
     if (!parent) {
         return;
     }
     const int z = GameDialog::layoutZOrder(node_.get());
     GameDialog::attachWithMask(*parent, masklayer_, z, node_, z);
-    // 7.
     setText(levelLabel_, "Level " + std::to_string(l));
     XLog::info(std::string() + "OverDialog: level " + std::to_string(l) + " failed");
-    // 8.
     std::weak_ptr<OverDialog> self = weak_from_this();
     ActionOperator::playActionByName(node_, "MoveIn", 0, [self, l] {
         if (auto d = self.lock()) {
             DialogSeams::showRank(d->node_, l);
         }
     });
-    // 9.
     Helper::playEffect(Resource::SOUND_LOSE);
 }
 
@@ -105,7 +98,6 @@ void OverDialog::initAllChartbooster() {
 
 void OverDialog::initOneChartbooster(const std::string& boostername, const std::string& holdername,
                                      const platform::Node::Ptr& parent) {
-    // 1.
     auto it = booster_.find(boostername);
     if (it == booster_.end()) {
         if (!parent) {
@@ -119,13 +111,10 @@ void OverDialog::initOneChartbooster(const std::string& boostername, const std::
                  .first;
     }
     Booster& b = *it->second;
-    // 2.
     b.initContent(boostername);
-    // 3.
     const int sceneLevel = GameScene::exists() ? GameScene::getInstance()->getLevel() : level;
     const bool enabled = DataHelper::isChartboosterEnabled(boostername, sceneLevel);
     b.setEnable(enabled);
-    // 4.
     if (enabled) {
         b.setSelect(DataHelper::isChartboosterSelected(boostername) &&
                     DataHelper::getChartboosterCount(boostername) > 0);

@@ -52,20 +52,16 @@ PauseDialog::Ptr PauseDialog::create() {
 }
 
 void PauseDialog::show(platform::Node* parent) {
-    // 1., 2.
     hide();
     Helper::playEffect(Resource::SOUND_PANELIN);
     parent = GameDialog::parentOr(parent, "PauseDialog.show");
     if (!parent) {
         return;
     }
-    // 3.
     const int z = GameDialog::layoutZOrder(node_.get());
     GameDialog::attachWithMask(*parent, masklayer_, z, node_, z);
-    // 4.
     refreshMusicButtons();
     refreshSoundButtons();
-    // 5.
     if (resume_) {
         ActionOperator::playActionByName(resume_, "buttonScale");
     }
@@ -134,11 +130,11 @@ void PauseDialog::replay() {
         return;
     }
     auto scene = GameScene::getInstance();
-    // 1., 2. The abandoned try costs a life.
+    // The abandoned try costs a life.
     LevelLives::changeLife(-1);
     UserReport::replayEvent(scene->getLevel(), bubblesOnBoard(*scene), scene->getShootCount(),
                             "Replay");
-    // 3. Another life must remain to play.
+    // Another life must remain to play.
     if (LevelLives::getLifeCount() <= 0) {
         LevelLives::changeLife(1);
         node_->setVisible(false);
@@ -159,7 +155,6 @@ void PauseDialog::replay() {
             });
         return;
     }
-    // 4.
     moveOut();
     scene->replay();
 }

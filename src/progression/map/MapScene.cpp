@@ -178,51 +178,41 @@ void MapScene::purge() {
 
 void MapScene::onEnter() {
     platform::Layer::onEnter();
-    // 1. Level packages from the strategy server come with the download work.
-    // 2. Reports cached while offline or refused go out as one batch.
+    // Level packages from the strategy server come with the download work.
+    // Reports cached while offline or refused go out as one batch.
     UserReport::postCache();
-    // 3. The player's social information is asked for on Android only.
-    // 4.
+    // The player's social information is asked for on Android only.
     if (hideBannerHook()) {
         hideBannerHook()();
     }
-    // 5.
     for (const GameDialog::Ptr& d : {GameDialog::Ptr(playdialog), GameDialog::Ptr(nomoneydialog),
                                      GameDialog::Ptr(nolifedialog), GameDialog::Ptr(buydialog)}) {
         if (d) {
             d->node()->setVisible(false);
         }
     }
-    // 6.
     if (requestConfigurationHook()) {
         requestConfigurationHook()();
     }
-    // 7. Without a log-in there is no mail to fetch.
-    // 8.
+    // Without a log-in there is no mail to fetch.
     ShieldLayer::removeShieldLayer();
     DialogParts::setVisible(blacklayer, false);
     DialogParts::setVisible(ObjectCreator::getObjectByName("SendLifeButton"), false);
-    // 9.
     if (lifebar) {
         lifebar->updateLifeTimer();
     }
-    // 10.
     updateLevelButton();
     updateCoin();
-    // 11.
     if (newlevel != -1) {
         XLog::info("MapScene: the start dialog of level " + std::to_string(newlevel) + " is next");
         showPlayDialog(newlevel);
         hightlightlevel = std::max(hightlightlevel, newlevel);
         newlevel = -1;
     }
-    // 12.
     Helper::playBackgroundMusic(Resource::MUSIC_HALL);
-    // 13.
     if (dailyAwardPad) {
         dailyAwardPad->showDailyAward();
     }
-    // 14.
     if (map) {
         map->onEnter();
     }

@@ -63,11 +63,10 @@ void NoLifeDialog::close() {
 }
 
 void NoLifeDialog::closeButtonCallback() {
-    // 1. The callback may show another dialog: it is cleared before it runs.
+    // The callback may show another dialog: it is cleared before it runs.
     if (auto callback = std::exchange(closeCallback_, {})) {
         callback();
     }
-    // 2., 3.
     Helper::playEffect(Resource::SOUND_PANELOUT);
     ShieldLayer::removeShieldLayer();
     close();

@@ -86,14 +86,12 @@ void NotEnoughMoneyDialog::updateMapCoin() {
 }
 
 void NotEnoughMoneyDialog::closeButtonCallback() {
-    // 1.
     Helper::playEffect(Resource::SOUND_PANELOUT);
     leave();
-    // 2., 3. A purchase that was a level's last chance: the level is lost.
+    // A purchase that was a level's last chance: the level is lost.
     if (DialogSeams::noMoneyDialogClosed()) {
         return;
     }
-    // 4.
     showBuyBooster();
 }
 

@@ -25,18 +25,16 @@ LoadingScene::Ptr LoadingScene::create() {
     if (instance) {
         return instance;
     }
-    // 1., 2.
     Common::setProcessTouchEvent(false);
     auto layer = std::make_shared<LoadingScene>();
     // A calm backdrop stays underneath should the layout be missing.
     layer->addChild(platform::LayerColor::create(platform::Color4B{38, 28, 74, 255}), -1);
-    // 3., 4.
     Helper::cacheResource();
     auto& textures = platform::Director::getInstance().getTextureCache();
     textures.setDefaultPixelFormat(platform::PixelFormat::RGBA8888);
     platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kAtlas);
     textures.setDefaultPixelFormat(Helper::defaultPixelFormat);
-    // 5. Centred across, standing on the bottom edge.
+    // Centred across, standing on the bottom edge.
     if (auto content = UiLayoutParser::parse(kLayoutFile)) {
         content->setAnchorPoint(platform::Vec2(0.5, 0.5));
         content->ignoreAnchorPointForPosition(false);
@@ -46,7 +44,6 @@ LoadingScene::Ptr LoadingScene::create() {
     } else {
         XLog::info("LoadingScene: " + std::string(kLayoutFile) + " did not parse; a bare backdrop");
     }
-    // 6.
     instance = layer;
     Common::setProcessTouchEvent(true);
     return instance;

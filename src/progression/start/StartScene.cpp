@@ -25,11 +25,10 @@ StartScene::Ptr StartScene::create() {
     if (instance) {
         return instance;
     }
-    // 1., 2.
     scollViewPhotoContainer.clear();
     isAdShown = false;
     UserReport::postEvent("GameStarted");
-    // 3. A plain sky stays underneath should the layout be missing.
+    // A plain sky stays underneath should the layout be missing.
     auto layer = std::make_shared<StartScene>();
     layer->setKeypadEnable(true);
     layer->addChild(platform::LayerColor::create(platform::Color4B{66, 133, 214, 255}), -1);
@@ -40,15 +39,12 @@ StartScene::Ptr StartScene::create() {
         XLog::info("StartScene: " + std::string(kLayoutFile) +
                    " did not parse; a bare title screen");
     }
-    // 4., 5.
     layer->initUI();
     layer->initMusicButton();
     layer->initSoundButton();
-    // 6.
     layer->connectingNode_ = ConnectingNode::create();
     instance = layer;
     isLoginChecked = false;
-    // 7.
     Common::setNeedShowAndroidLoading(false);
     ShieldLayer::init();
     return instance;
@@ -124,16 +120,13 @@ void StartScene::initSoundButton() {
 
 void StartScene::onEnter() {
     LayerExtend::onEnter();
-    // 1.
     Helper::playBackgroundMusic(Resource::MUSIC_HALL);
-    // 2.
     if (auto b = ObjectCreator::getObjectByName("StartButtonB")) {
         ActionOperator::playActionByName(b, "StartButtonAction");
     }
     if (auto t = ObjectCreator::getObjectByName("GameTitle")) {
         ActionOperator::playActionByName(t, "StartTitleAction_1");
     }
-    // 3.
     CheckFacebookLogin();
     resetUI();
 }
@@ -170,12 +163,10 @@ void StartScene::loadingMapResource() {
 }
 
 void StartScene::onBackKeyClicked() {
-    // 1.
     if ((connectFailedDialog_ && connectFailedDialog_->isShow()) ||
         (confirmDialog_ && confirmDialog_->isShow())) {
         return;
     }
-    // 2., 3.
     const auto& hooks = StartSceneHooksStore::get();
     const bool adReady = Common::isTextInterstitialADReady().value_or(false);
     const bool allowed = hooks.exitAdShow && hooks.exitAdShow();

@@ -62,12 +62,10 @@ void StartScene::registerLoginHandlers() {
 }
 
 void StartScene::Login() {
-    // 1.
     if (!ask(hooks().isNetworkConnect)) {
         showFailure(FAILREASON_NET);
         return;
     }
-    // 2. - 4.
     registerLoginHandlers();
     showConnecting();
     postLoginMessage = true;
@@ -97,12 +95,10 @@ void StartScene::LoginFailCallback(int /*reason*/) {
 }
 
 void StartScene::CheckFacebookLogin() {
-    // 1.
     if (isLoginChecked) {
         resetScoialNode();
         return;
     }
-    // 2., 3.
     isLoginChecked = true;
     if (!isLoggedIn()) {
         return;

@@ -11,7 +11,7 @@ class XLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         XLog::setSink([this](const std::string& line) { lines.push_back(line); });
-        // 5 March 2024, 07:08:09 UTC.
+        // The clock reads 5 March 2024, 07:08:09 UTC.
         XLog::setClock([] { return 1709622489.75; });
         XLog::level = XLog::DEBUG;
     }
