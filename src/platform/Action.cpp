@@ -1,4 +1,5 @@
 #include "platform/Action.h"
+#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,7 +7,7 @@
 namespace platform {
 
 Action::Ptr Action::reverse() const {
-    std::fprintf(stderr, "Action: this kind of action has no reverse\n");
+    logFormat("Action: this kind of action has no reverse");
     return nullptr;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/ActionManager.h"
+#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,12 +21,11 @@ std::shared_ptr<Node> keepAlive(Node* target) {
 
 bool ActionManager::addAction(const Action::Ptr& action, Node* target, bool paused) {
     if (!action || target == nullptr) {
-        std::fprintf(stderr, "ActionManager: addAction without %s\n",
-                     action ? "a target" : "an action");
+        logFormat("ActionManager: addAction without %s", action ? "a target" : "an action");
         return false;
     }
     if (action->isRunning()) {
-        std::fprintf(stderr, "ActionManager: the action already runs; run a clone of it\n");
+        logFormat("ActionManager: the action already runs; run a clone of it");
         return false;
     }
     auto entry = std::make_shared<Entry>();
@@ -125,8 +125,7 @@ std::shared_ptr<ActionManager::Queue> ActionManager::findQueue(const Node* targe
 
 bool ActionManager::pushQueuedAction(const Action::Ptr& action, Node* target) {
     if (!action || target == nullptr) {
-        std::fprintf(stderr, "ActionManager: pushQueuedAction without %s\n",
-                     action ? "a target" : "an action");
+        logFormat("ActionManager: pushQueuedAction without %s", action ? "a target" : "an action");
         return false;
     }
     auto q = findQueue(target);

@@ -1,4 +1,5 @@
 #include "platform/Animate.h"
+#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,7 @@ namespace platform {
 
 std::shared_ptr<Animate> Animate::create(Animation::Ptr animation) {
     if (!animation) {
-        std::fprintf(stderr, "Animate: no animation to play\n");
+        logFormat("Animate: no animation to play");
         return nullptr;
     }
     return std::make_shared<Animate>(std::move(animation));

@@ -1,4 +1,5 @@
 #include "platform/Animation.h"
+#include "platform/LogSink.h"
 
 #include <cstdio>
 
@@ -21,7 +22,7 @@ Animation::Ptr Animation::create(const std::vector<SpriteFrame::Ptr>& frames, do
 
 void Animation::addSpriteFrame(const SpriteFrame::Ptr& frame, double delayUnits) {
     if (!frame) {
-        std::fprintf(stderr, "Animation: a missing frame is skipped\n");
+        logFormat("Animation: a missing frame is skipped");
         return;
     }
     const double units = delayUnits > 0 ? delayUnits : 0;

@@ -1,4 +1,5 @@
 #include "platform/AnimationCache.h"
+#include "platform/LogSink.h"
 
 #include <cstdio>
 
@@ -12,7 +13,7 @@ AnimationCache& AnimationCache::getInstance() {
 
 void AnimationCache::addAnimation(const std::string& name, const Animation::Ptr& animation) {
     if (!animation) {
-        std::fprintf(stderr, "AnimationCache: no animation given for %s\n", name.c_str());
+        logFormat("AnimationCache: no animation given for %s", name.c_str());
         return;
     }
     animations_[name] = animation;
@@ -25,7 +26,7 @@ Animation::Ptr AnimationCache::getAnimation(const std::string& name) const {
         return it->second;
     }
     if (reported_.insert(name).second) {
-        std::fprintf(stderr, "AnimationCache: no animation named %s\n", name.c_str());
+        logFormat("AnimationCache: no animation named %s", name.c_str());
     }
     return nullptr;
 }

@@ -1,4 +1,5 @@
 #include "platform/BMFontConfiguration.h"
+#include "platform/LogSink.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -112,7 +113,7 @@ std::optional<BMFontConfiguration> BMFontConfiguration::parse(const std::string&
         if (f.tag == "common") {
             auto lineHeight = f.number("lineHeight");
             if (!lineHeight || *lineHeight <= 0) {
-                std::fprintf(stderr, "BMFont: %s has a bad common line\n", fntFile.c_str());
+                platform::logFormat("BMFont: %s has a bad common line", fntFile.c_str());
                 return std::nullopt;
             }
             font.lineHeight_ = static_cast<int>(*lineHeight);
@@ -123,7 +124,7 @@ std::optional<BMFontConfiguration> BMFontConfiguration::parse(const std::string&
             auto file = f.values.find("file");
             if (!id || *id < 0 || *id >= kMaxPages || file == f.values.end() ||
                 !FileUtils::isSafeDataName(file->second)) {
-                std::fprintf(stderr, "BMFont: %s has a bad page line\n", fntFile.c_str());
+                platform::logFormat("BMFont: %s has a bad page line", fntFile.c_str());
                 return std::nullopt;
             }
             pages[*id] = directoryOf(fntFile) + file->second;
@@ -139,7 +140,7 @@ std::optional<BMFontConfiguration> BMFontConfiguration::parse(const std::string&
                 continue;
             }
             if (font.glyphs_.size() >= kMaxGlyphs) {
-                std::fprintf(stderr, "BMFont: %s has too many characters\n", fntFile.c_str());
+                platform::logFormat("BMFont: %s has too many characters", fntFile.c_str());
                 return std::nullopt;
             }
             BMFontGlyph g;
@@ -156,7 +157,7 @@ std::optional<BMFontConfiguration> BMFontConfiguration::parse(const std::string&
                 continue;
             }
             if (font.kernings_.size() >= kMaxKernings) {
-                std::fprintf(stderr, "BMFont: %s has too many kerning pairs\n", fntFile.c_str());
+                platform::logFormat("BMFont: %s has too many kerning pairs", fntFile.c_str());
                 return std::nullopt;
             }
             const uint64_t key =
@@ -166,7 +167,7 @@ std::optional<BMFontConfiguration> BMFontConfiguration::parse(const std::string&
         // "info", "chars", "kernings" and unknown lines carry nothing needed.
     }
     if (!haveCommon || pages.empty()) {
-        std::fprintf(stderr, "BMFont: %s lacks its common or page line\n", fntFile.c_str());
+        platform::logFormat("BMFont: %s lacks its common or page line", fntFile.c_str());
         return std::nullopt;
     }
     // Page ids are small; gaps stay empty names (their glyphs draw nothing).
@@ -175,8 +176,8 @@ std::optional<BMFontConfiguration> BMFontConfiguration::parse(const std::string&
         font.pages_[static_cast<size_t>(id)] = std::move(name);
     }
     if (badChars > 0) {
-        std::fprintf(stderr, "BMFont: %s: skipped %zu bad character lines\n", fntFile.c_str(),
-                     badChars);
+        platform::logFormat("BMFont: %s: skipped %zu bad character lines", fntFile.c_str(),
+                            badChars);
     }
     return font;
 }
@@ -190,7 +191,7 @@ BMFontConfiguration::Ptr BMFontConfiguration::load(const std::string& fntFile) {
     }
     auto bytes = FileUtils::getInstance().getDataFromDataName(fntFile);
     if (!bytes) {
-        std::fprintf(stderr, "BMFont: cannot read %s\n", fntFile.c_str());
+        platform::logFormat("BMFont: cannot read %s", fntFile.c_str());
         failed().insert(fntFile);
         return nullptr;
     }

@@ -1,4 +1,5 @@
 #include "platform/CompositeActions.h"
+#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,7 +15,7 @@ std::vector<FiniteTimeAction::Ptr> withoutNulls(std::vector<FiniteTimeAction::Pt
     const size_t before = actions.size();
     std::erase(actions, nullptr);
     if (actions.size() != before) {
-        std::fprintf(stderr, "%s: null actions skipped\n", who);
+        logFormat("%s: null actions skipped", who);
     }
     return actions;
 }
@@ -185,7 +186,7 @@ Action::Ptr Spawn::reverse() const {
 
 std::shared_ptr<Repeat> Repeat::create(FiniteTimeAction::Ptr action, unsigned times) {
     if (!action) {
-        std::fprintf(stderr, "Repeat: no action to repeat\n");
+        logFormat("Repeat: no action to repeat");
         return nullptr;
     }
     return std::make_shared<Repeat>(std::move(action), times);
@@ -239,7 +240,7 @@ Action::Ptr Repeat::reverse() const {
 
 std::shared_ptr<RepeatForever> RepeatForever::create(ActionInterval::Ptr action) {
     if (!action) {
-        std::fprintf(stderr, "RepeatForever: no action to repeat\n");
+        logFormat("RepeatForever: no action to repeat");
         return nullptr;
     }
     return std::make_shared<RepeatForever>(std::move(action));
@@ -278,7 +279,7 @@ Action::Ptr RepeatForever::reverse() const {
 
 std::shared_ptr<Speed> Speed::create(Action::Ptr action, double speed) {
     if (!action) {
-        std::fprintf(stderr, "Speed: no action to pace\n");
+        logFormat("Speed: no action to pace");
         return nullptr;
     }
     return std::make_shared<Speed>(std::move(action), speed);

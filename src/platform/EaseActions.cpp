@@ -1,4 +1,5 @@
 #include "platform/EaseActions.h"
+#include "platform/LogSink.h"
 
 #include <cstdio>
 
@@ -86,7 +87,7 @@ double applyEase(EaseKind kind, double t, double param) {
 
 ActionEase::Ptr ActionEase::create(EaseKind kind, ActionInterval::Ptr inner, double param) {
     if (!inner) {
-        std::fprintf(stderr, "ActionEase: no action to ease\n");
+        logFormat("ActionEase: no action to ease");
         return nullptr;
     }
     return std::make_shared<ActionEase>(kind, std::move(inner), param);

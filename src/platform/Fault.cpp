@@ -1,4 +1,5 @@
 #include "platform/Fault.h"
+#include "platform/LogSink.h"
 
 #include <execinfo.h>
 
@@ -25,12 +26,9 @@ FaultHandler& installedHandler() {
 thread_local bool inHandler = false;
 
 void printFault(const char* prefix, const std::string& message, const std::string& trace) {
-    std::fprintf(stderr, "%s%s\n", prefix, message.c_str());
+    logLine(prefix + message);
     if (!trace.empty()) {
-        std::fputs(trace.c_str(), stderr);
-        if (trace.back() != '\n') {
-            std::fputc('\n', stderr);
-        }
+        logLine(trace.back() == '\n' ? trace.substr(0, trace.size() - 1) : trace);
     }
 }
 
@@ -59,11 +57,10 @@ void reportFault(const std::string& message, const std::string& trace) {
             printFault("Fault: ", message, trace);
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "Fault: the fault handler failed: %s (while reporting: %s)\n",
-                     e.what(), message.c_str());
+        logFormat("Fault: the fault handler failed: %s (while reporting: %s)", e.what(),
+                  message.c_str());
     } catch (...) {
-        std::fprintf(stderr, "Fault: the fault handler failed (while reporting: %s)\n",
-                     message.c_str());
+        logFormat("Fault: the fault handler failed (while reporting: %s)", message.c_str());
     }
     inHandler = false;
 }

@@ -1,4 +1,5 @@
 #include "platform/FileUtils.h"
+#include "platform/LogSink.h"
 
 #include <SDL.h>
 
@@ -45,8 +46,8 @@ void FileUtils::setWritablePath(const std::string& dir) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) {
-        std::fprintf(stderr, "FileUtils: cannot create writable directory %s: %s\n", dir.c_str(),
-                     ec.message().c_str());
+        platform::logFormat("FileUtils: cannot create writable directory %s: %s", dir.c_str(),
+                            ec.message().c_str());
     }
     writablePath_ = withSlash(dir);
 }
@@ -58,8 +59,8 @@ const std::string& FileUtils::getWritablePath() {
             writablePath_ = withSlash(pref);
             SDL_free(pref);
         } else {
-            std::fprintf(stderr, "FileUtils: no preference directory (%s), writing to ./\n",
-                         SDL_GetError());
+            platform::logFormat("FileUtils: no preference directory (%s), writing to ./",
+                                SDL_GetError());
             writablePath_ = "./";
         }
     }
@@ -140,7 +141,7 @@ bool FileUtils::isSafeDataName(const std::string& name) {
 
 std::string FileUtils::fullPathForDataName(const std::string& name) const {
     if (!isSafeDataName(name)) {
-        std::fprintf(stderr, "FileUtils: refused unsafe name \"%s\"\n", name.c_str());
+        platform::logFormat("FileUtils: refused unsafe name \"%s\"", name.c_str());
         return {};
     }
     return fullPathForFilename(name);
@@ -148,7 +149,7 @@ std::string FileUtils::fullPathForDataName(const std::string& name) const {
 
 std::optional<std::string> FileUtils::getDataFromDataName(const std::string& name) const {
     if (!isSafeDataName(name)) {
-        std::fprintf(stderr, "FileUtils: refused unsafe name \"%s\"\n", name.c_str());
+        platform::logFormat("FileUtils: refused unsafe name \"%s\"", name.c_str());
         return std::nullopt;
     }
     return getDataFromFile(name);
@@ -158,19 +159,19 @@ std::optional<std::string> FileUtils::readWholeFile(const std::string& fullPath)
     std::error_code ec;
     const auto size = fs::file_size(fullPath, ec);
     if (ec) {
-        std::fprintf(stderr, "FileUtils: cannot read %s: %s\n", fullPath.c_str(),
-                     ec.message().c_str());
+        platform::logFormat("FileUtils: cannot read %s: %s", fullPath.c_str(),
+                            ec.message().c_str());
         return std::nullopt;
     }
     if (size > kMaxFileSize) {
-        std::fprintf(stderr, "FileUtils: %s is too large (%llu bytes, limit %llu)\n",
-                     fullPath.c_str(), static_cast<unsigned long long>(size),
-                     static_cast<unsigned long long>(kMaxFileSize));
+        platform::logFormat("FileUtils: %s is too large (%llu bytes, limit %llu)", fullPath.c_str(),
+                            static_cast<unsigned long long>(size),
+                            static_cast<unsigned long long>(kMaxFileSize));
         return std::nullopt;
     }
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "FileUtils: cannot open %s\n", fullPath.c_str());
+        platform::logFormat("FileUtils: cannot open %s", fullPath.c_str());
         return std::nullopt;
     }
     std::string data;
@@ -178,7 +179,7 @@ std::optional<std::string> FileUtils::readWholeFile(const std::string& fullPath)
     in.read(data.data(), static_cast<std::streamsize>(size));
     data.resize(static_cast<size_t>(in.gcount()));
     if (in.bad()) {
-        std::fprintf(stderr, "FileUtils: read error on %s\n", fullPath.c_str());
+        platform::logFormat("FileUtils: read error on %s", fullPath.c_str());
         return std::nullopt;
     }
     // The file may have grown since its size was taken; the cap still holds.
@@ -186,8 +187,8 @@ std::optional<std::string> FileUtils::readWholeFile(const std::string& fullPath)
     while (in.read(extra, sizeof extra) || in.gcount() > 0) {
         data.append(extra, static_cast<size_t>(in.gcount()));
         if (data.size() > kMaxFileSize) {
-            std::fprintf(stderr, "FileUtils: %s grew past the size limit while read\n",
-                         fullPath.c_str());
+            platform::logFormat("FileUtils: %s grew past the size limit while read",
+                                fullPath.c_str());
             return std::nullopt;
         }
     }
@@ -207,8 +208,8 @@ bool FileUtils::renameFile(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
     if (ec) {
-        std::fprintf(stderr, "FileUtils: cannot rename %s to %s: %s\n", from.c_str(), to.c_str(),
-                     ec.message().c_str());
+        platform::logFormat("FileUtils: cannot rename %s to %s: %s", from.c_str(), to.c_str(),
+                            ec.message().c_str());
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "platform/FontAliases.h"
+#include "platform/LogSink.h"
 
 #include <cctype>
 #include <cstdio>
@@ -71,7 +72,7 @@ std::string FontAliases::resolve(const std::string& name) {
     const std::string file = fileFor(name);
     if (!name.empty() && !FileUtils::isSafeDataName(file)) {
         if (reported_.insert(name).second) {
-            std::fprintf(stderr, "FontAliases: refused unsafe font name \"%s\"\n", name.c_str());
+            platform::logFormat("FontAliases: refused unsafe font name \"%s\"", name.c_str());
         }
     } else if (std::string full = name.empty() ? std::string() : find(file); !full.empty()) {
         return full;
@@ -79,21 +80,21 @@ std::string FontAliases::resolve(const std::string& name) {
     for (const char* fallback : {kRegular, kBold}) {
         if (std::string full = find(fallback); !full.empty()) {
             if (!name.empty() && reported_.insert(name).second) {
-                std::fprintf(stderr, "FontAliases: no font \"%s\", using %s\n", name.c_str(),
-                             fallback);
+                platform::logFormat("FontAliases: no font \"%s\", using %s", name.c_str(),
+                                    fallback);
             }
             return full;
         }
     }
     if (FileUtils::fileExists(kSystemFallback)) {
         if (reported_.insert(name).second) {
-            std::fprintf(stderr, "FontAliases: no font \"%s\" in the data, using %s\n",
-                         name.c_str(), kSystemFallback);
+            platform::logFormat("FontAliases: no font \"%s\" in the data, using %s", name.c_str(),
+                                kSystemFallback);
         }
         return kSystemFallback;
     }
     if (reported_.insert(name).second) {
-        std::fprintf(stderr, "FontAliases: no font for \"%s\" and no fallback\n", name.c_str());
+        platform::logFormat("FontAliases: no font for \"%s\" and no fallback", name.c_str());
     }
     return {};
 }

@@ -1,4 +1,5 @@
 #include "platform/FontCache.h"
+#include "platform/LogSink.h"
 
 #include <SDL_ttf.h>
 
@@ -41,7 +42,7 @@ TTF_Font* FontCache::get(const std::string& fullPath, int pointSize) {
             return nullptr;
         }
         if (TTF_Init() != 0) {
-            std::fprintf(stderr, "FontCache: cannot start SDL_ttf: %s\n", TTF_GetError());
+            logFormat("FontCache: cannot start SDL_ttf: %s", TTF_GetError());
             startFailed_ = true;
             return nullptr;
         }
@@ -52,7 +53,7 @@ TTF_Font* FontCache::get(const std::string& fullPath, int pointSize) {
     }
     FontPtr font(TTF_OpenFont(fullPath.c_str(), pointSize));
     if (!font) {
-        std::fprintf(stderr, "FontCache: cannot open %s: %s\n", fullPath.c_str(), TTF_GetError());
+        logFormat("FontCache: cannot open %s: %s", fullPath.c_str(), TTF_GetError());
         failed_[fullPath] = true;
         return nullptr;
     }

@@ -1,4 +1,5 @@
 #include "platform/ImageInfo.h"
+#include "platform/LogSink.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -63,7 +64,7 @@ struct SurfaceDeleter {
 std::optional<Size> imagePixelSize(const std::string& file) {
     auto bytes = FileUtils::getInstance().getDataFromDataName(file);
     if (!bytes) {
-        std::fprintf(stderr, "imagePixelSize: cannot read %s\n", file.c_str());
+        platform::logFormat("imagePixelSize: cannot read %s", file.c_str());
         return std::nullopt;
     }
     const std::string& b = *bytes;
@@ -72,7 +73,7 @@ std::optional<Size> imagePixelSize(const std::string& file) {
     if (b.size() >= 24 && b.compare(0, 8, kPng, 8) == 0 && b.compare(12, 4, "IHDR") == 0) {
         const uint32_t w = be32(b, 16), h = be32(b, 20);
         if (w == 0 || h == 0 || w > INT32_MAX || h > INT32_MAX) {
-            std::fprintf(stderr, "imagePixelSize: %s declares a bad size\n", file.c_str());
+            platform::logFormat("imagePixelSize: %s declares a bad size", file.c_str());
             return std::nullopt;
         }
         return Size(w, h);
@@ -81,20 +82,19 @@ std::optional<Size> imagePixelSize(const std::string& file) {
         // Never decoded: a small file may declare a picture of gigabytes.
         auto size = jpegSize(b);
         if (!size) {
-            std::fprintf(stderr, "imagePixelSize: %s is a broken JPEG\n", file.c_str());
+            platform::logFormat("imagePixelSize: %s is a broken JPEG", file.c_str());
         }
         return size;
     }
     // Other formats are rare here (the game's pictures are PNG) and small.
     SDL_RWops* rw = SDL_RWFromConstMem(b.data(), static_cast<int>(b.size()));
     if (rw == nullptr) {
-        std::fprintf(stderr, "imagePixelSize: cannot read %s: %s\n", file.c_str(), SDL_GetError());
+        platform::logFormat("imagePixelSize: cannot read %s: %s", file.c_str(), SDL_GetError());
         return std::nullopt;
     }
     std::unique_ptr<SDL_Surface, SurfaceDeleter> image(IMG_Load_RW(rw, 1));
     if (!image) {
-        std::fprintf(stderr, "imagePixelSize: cannot decode %s: %s\n", file.c_str(),
-                     IMG_GetError());
+        platform::logFormat("imagePixelSize: cannot decode %s: %s", file.c_str(), IMG_GetError());
         return std::nullopt;
     }
     return Size(image->w, image->h);

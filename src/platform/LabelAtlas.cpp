@@ -1,4 +1,5 @@
 #include "platform/LabelAtlas.h"
+#include "platform/LogSink.h"
 
 #include <cstdio>
 
@@ -11,13 +12,13 @@ namespace platform {
 LabelAtlas::Ptr LabelAtlas::create(const std::string& text, const std::string& imageFile,
                                    int glyphWidth, int glyphHeight, char startChar) {
     if (glyphWidth <= 0 || glyphHeight <= 0) {
-        std::fprintf(stderr, "LabelAtlas: glyph size of %s is not positive\n", imageFile.c_str());
+        logFormat("LabelAtlas: glyph size of %s is not positive", imageFile.c_str());
         return nullptr;
     }
     std::shared_ptr<Texture2D> texture =
         Director::getInstance().getTextureCache().addImage(imageFile);
     if (!texture) {
-        std::fprintf(stderr, "LabelAtlas: no image %s\n", imageFile.c_str());
+        logFormat("LabelAtlas: no image %s", imageFile.c_str());
         return nullptr;
     }
     auto label = std::make_shared<LabelAtlas>();

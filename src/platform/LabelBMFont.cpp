@@ -1,4 +1,5 @@
 #include "platform/LabelBMFont.h"
+#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,8 +60,7 @@ void LabelBMFont::relayout() {
     }
     std::vector<uint32_t> codePoints = utf8::decode(text_);
     if (codePoints.size() > kMaxGlyphs) {
-        std::fprintf(stderr, "LabelBMFont: text of %zu characters cut to %zu\n", codePoints.size(),
-                     kMaxGlyphs);
+        logFormat("LabelBMFont: text of %zu characters cut to %zu", codePoints.size(), kMaxGlyphs);
         codePoints.resize(kMaxGlyphs);
     }
     // First pass: positions from each line's top-left, y down; line widths.

@@ -1,4 +1,5 @@
 #include "platform/LabelTTF.h"
+#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +62,7 @@ LabelTTF::LabelTTF() {
 void LabelTTF::setString(const std::string& text) {
     std::string kept = utf8::truncate(text, kMaxTextBytes);
     if (kept.size() < text.size()) {
-        std::fprintf(stderr, "LabelTTF: text of %zu bytes cut to %zu\n", text.size(), kept.size());
+        logFormat("LabelTTF: text of %zu bytes cut to %zu", text.size(), kept.size());
     }
     if (kept == text_ && layout_.width > 0) {
         return;

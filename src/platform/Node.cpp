@@ -1,4 +1,5 @@
 #include "platform/Node.h"
+#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,16 +73,16 @@ Node::~Node() {
 
 bool Node::canAdopt(const Ptr& child) const {
     if (!child) {
-        std::fprintf(stderr, "Node: addChild without a child\n");
+        logFormat("Node: addChild without a child");
         return false;
     }
     if (child->parent_ != nullptr) {
-        std::fprintf(stderr, "Node: addChild of a node that already has a parent\n");
+        logFormat("Node: addChild of a node that already has a parent");
         return false;
     }
     for (const Node* n = this; n != nullptr; n = n->parent_) {
         if (n == child.get()) {
-            std::fprintf(stderr, "Node: addChild would make a cycle\n");
+            logFormat("Node: addChild would make a cycle");
             return false;
         }
     }

@@ -1,4 +1,5 @@
 #include "platform/ParticleConfig.h"
+#include "platform/LogSink.h"
 
 #include <cctype>
 #include <cmath>
@@ -57,8 +58,8 @@ public:
                 return v;
             }
         }
-        std::fprintf(stderr, "ParticleConfig: %s: bad number for %s, using %g\n", name_.c_str(),
-                     key, fallback);
+        platform::logFormat("ParticleConfig: %s: bad number for %s, using %g", name_.c_str(), key,
+                            fallback);
         return fallback;
     }
 
@@ -93,8 +94,8 @@ int readChoice(const PlistDict& d, const char* key, int lo, int hi, int fallback
     if (v >= lo && v <= hi) {
         return static_cast<int>(v);
     }
-    std::fprintf(stderr, "ParticleConfig: %s: %s %g is out of range, using %d\n", name.c_str(), key,
-                 v, fallback);
+    platform::logFormat("ParticleConfig: %s: %s %g is out of range, using %d", name.c_str(), key, v,
+                        fallback);
     return fallback;
 }
 
@@ -107,8 +108,8 @@ std::optional<ParticleConfig> parseParticlePlist(const std::string& text,
         return std::nullopt;  // the reader has logged why
     }
     if (!parsed->is_object()) {
-        std::fprintf(stderr, "ParticleConfig: %s holds no property-list dictionary\n",
-                     debugName.c_str());
+        platform::logFormat("ParticleConfig: %s holds no property-list dictionary",
+                            debugName.c_str());
         return std::nullopt;
     }
     const PlistDict d(*parsed, debugName);
@@ -116,12 +117,12 @@ std::optional<ParticleConfig> parseParticlePlist(const std::string& text,
 
     const double total = d.number("maxParticles", 0);
     if (total > ParticleConfig::kMaxParticles) {
-        std::fprintf(stderr, "ParticleConfig: %s: %g particles cut to %d\n", debugName.c_str(),
-                     total, ParticleConfig::kMaxParticles);
+        platform::logFormat("ParticleConfig: %s: %g particles cut to %d", debugName.c_str(), total,
+                            ParticleConfig::kMaxParticles);
         c.totalParticles = ParticleConfig::kMaxParticles;
     } else if (total < 0) {
-        std::fprintf(stderr, "ParticleConfig: %s: negative particle count, none emitted\n",
-                     debugName.c_str());
+        platform::logFormat("ParticleConfig: %s: negative particle count, none emitted",
+                            debugName.c_str());
     } else {
         c.totalParticles = static_cast<int>(total);
     }
@@ -178,8 +179,8 @@ std::optional<ParticleConfig> parseParticlePlist(const std::string& text,
 
     if (!d.text("textureImageData").empty()) {
         // Embedded pictures would need a gzip decoder; the named file is used instead.
-        std::fprintf(stderr, "ParticleConfig: %s: embedded picture data ignored, using \"%s\"\n",
-                     debugName.c_str(), c.textureFileName.c_str());
+        platform::logFormat("ParticleConfig: %s: embedded picture data ignored, using \"%s\"",
+                            debugName.c_str(), c.textureFileName.c_str());
     }
     return c;
 }

@@ -1,4 +1,5 @@
 #include "platform/ParticleSystem.h"
+#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,15 +62,13 @@ ParticleSystem::Ptr ParticleSystem::create(const std::string& plistFile) {
     auto system = std::make_shared<ParticleSystem>();
     auto text = FileUtils::getInstance().getDataFromFile(plistFile);
     if (!text) {
-        std::fprintf(stderr, "ParticleSystem: cannot read %s, the system stays empty\n",
-                     plistFile.c_str());
+        logFormat("ParticleSystem: cannot read %s, the system stays empty", plistFile.c_str());
         system->active_ = false;
         return system;
     }
     auto config = parseParticlePlist(*text, plistFile);
     if (!config) {
-        std::fprintf(stderr, "ParticleSystem: %s is unusable, the system stays empty\n",
-                     plistFile.c_str());
+        logFormat("ParticleSystem: %s is unusable, the system stays empty", plistFile.c_str());
         system->active_ = false;
         return system;
     }
@@ -118,8 +117,8 @@ void ParticleSystem::resetSystem() {
 
 void ParticleSystem::setTotalParticles(int count) {
     if (count < 0 || count > ParticleConfig::kMaxParticles) {
-        std::fprintf(stderr, "ParticleSystem: %d particles clamped to 0..%d\n", count,
-                     ParticleConfig::kMaxParticles);
+        logFormat("ParticleSystem: %d particles clamped to 0..%d", count,
+                  ParticleConfig::kMaxParticles);
         count = std::clamp(count, 0, ParticleConfig::kMaxParticles);
     }
     config_.totalParticles = count;
@@ -130,13 +129,12 @@ void ParticleSystem::setTotalParticles(int count) {
 
 bool ParticleSystem::setTextureFile(const std::string& name) {
     if (!FileUtils::isSafeDataName(name)) {
-        std::fprintf(stderr, "ParticleSystem: refused picture name \"%s\"\n", name.c_str());
+        logFormat("ParticleSystem: refused picture name \"%s\"", name.c_str());
         return false;
     }
     auto texture = Director::getInstance().getTextureCache().addImage(name);
     if (!texture) {
-        std::fprintf(stderr, "ParticleSystem: no picture %s, particles draw as squares\n",
-                     name.c_str());
+        logFormat("ParticleSystem: no picture %s, particles draw as squares", name.c_str());
         return false;
     }
     texture_ = std::move(texture);

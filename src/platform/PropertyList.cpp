@@ -1,4 +1,5 @@
 #include "platform/PropertyList.h"
+#include "platform/LogSink.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -123,9 +124,9 @@ std::optional<nlohmann::json> parse(const std::string& xml, const std::string& d
     // No entity expansion beyond the XML built-ins: pugixml never loads DTDs.
     pugi::xml_parse_result result = doc.load_buffer(xml.data(), xml.size());
     if (!result) {
-        std::fprintf(stderr, "PropertyList: %s is not valid XML (%s at offset %lld)\n",
-                     debugName.c_str(), result.description(),
-                     static_cast<long long>(result.offset));
+        platform::logFormat("PropertyList: %s is not valid XML (%s at offset %lld)",
+                            debugName.c_str(), result.description(),
+                            static_cast<long long>(result.offset));
         return std::nullopt;
     }
     pugi::xml_node root = doc.child("plist");
@@ -137,14 +138,14 @@ std::optional<nlohmann::json> parse(const std::string& xml, const std::string& d
         }
     }
     if (!top) {
-        std::fprintf(stderr, "PropertyList: %s holds no property list\n", debugName.c_str());
+        platform::logFormat("PropertyList: %s holds no property list", debugName.c_str());
         return std::nullopt;
     }
     try {
         Reader reader;
         return reader.value(top, 0);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "PropertyList: %s: %s\n", debugName.c_str(), e.what());
+        platform::logFormat("PropertyList: %s: %s", debugName.c_str(), e.what());
         return std::nullopt;
     }
 }
@@ -152,7 +153,7 @@ std::optional<nlohmann::json> parse(const std::string& xml, const std::string& d
 std::optional<nlohmann::json> load(const std::string& name) {
     auto bytes = FileUtils::getInstance().getDataFromDataName(name);
     if (!bytes) {
-        std::fprintf(stderr, "PropertyList: cannot read %s\n", name.c_str());
+        platform::logFormat("PropertyList: cannot read %s", name.c_str());
         return std::nullopt;
     }
     return parse(*bytes, name);

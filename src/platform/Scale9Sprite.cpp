@@ -1,4 +1,5 @@
 #include "platform/Scale9Sprite.h"
+#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <array>
@@ -77,7 +78,7 @@ Scale9Sprite::Ptr Scale9Sprite::create() {
 Scale9Sprite::Ptr Scale9Sprite::create(const std::string& file, const Rect& capInsets) {
     auto texture = Director::getInstance().getTextureCache().addImage(file);
     if (!texture) {
-        std::fprintf(stderr, "Scale9Sprite: no picture %s, the sprite stays empty\n", file.c_str());
+        logFormat("Scale9Sprite: no picture %s, the sprite stays empty", file.c_str());
     }
     return createWithSpriteFrame(texture ? SpriteFrame::create(texture) : nullptr, capInsets);
 }

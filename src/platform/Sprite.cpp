@@ -1,4 +1,5 @@
 #include "platform/Sprite.h"
+#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,7 @@ Sprite::Ptr Sprite::create() {
 Sprite::Ptr Sprite::create(const std::string& file) {
     auto texture = Director::getInstance().getTextureCache().addImage(file);
     if (!texture) {
-        std::fprintf(stderr, "Sprite: no picture %s, the sprite stays empty\n", file.c_str());
+        logFormat("Sprite: no picture %s, the sprite stays empty", file.c_str());
         return create();
     }
     return createWithTexture(std::move(texture));
@@ -144,8 +145,8 @@ void Sprite::drawTiled(Renderer& renderer, const AffineTransform& world, const R
     if ((lastCol - firstCol) * (lastRow - firstRow) > kMaxTiles) {
         if (!tooManyTilesReported_) {
             tooManyTilesReported_ = true;
-            std::fprintf(stderr, "Sprite: a tiled region of %gx%g needs too many %dx%d tiles\n", w,
-                         h, texture_->pixelsWide(), texture_->pixelsHigh());
+            logFormat("Sprite: a tiled region of %gx%g needs too many %dx%d tiles", w, h,
+                      texture_->pixelsWide(), texture_->pixelsHigh());
         }
         return;
     }

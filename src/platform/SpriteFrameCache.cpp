@@ -1,4 +1,5 @@
 #include "platform/SpriteFrameCache.h"
+#include "platform/LogSink.h"
 
 #include <cmath>
 #include <cstdio>
@@ -183,7 +184,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
         return false;  // logged by the reader
     }
     if (!atlas->is_object() || !atlas->contains("frames") || !(*atlas)["frames"].is_object()) {
-        std::fprintf(stderr, "SpriteFrameCache: %s has no frames dictionary\n", plist.c_str());
+        logFormat("SpriteFrameCache: %s has no frames dictionary", plist.c_str());
         return false;
     }
     std::string texturePath = textureFile;
@@ -195,16 +196,15 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
             }
         }
         if (!named.empty() && !FileUtils::isSafeDataName(named)) {
-            std::fprintf(stderr, "SpriteFrameCache: %s names an unsafe texture \"%s\"\n",
-                         plist.c_str(), named.c_str());
+            logFormat("SpriteFrameCache: %s names an unsafe texture \"%s\"", plist.c_str(),
+                      named.c_str());
             return false;
         }
         texturePath = named.empty() ? withPngExtension(plist) : directoryOf(plist) + named;
     }
     auto texture = Director::getInstance().getTextureCache().addImage(texturePath);
     if (!texture) {
-        std::fprintf(stderr, "SpriteFrameCache: no texture %s for %s\n", texturePath.c_str(),
-                     plist.c_str());
+        logFormat("SpriteFrameCache: no texture %s for %s", texturePath.c_str(), plist.c_str());
         return false;
     }
     addFrames(*atlas, texture, plist, plist);
@@ -217,8 +217,7 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const nlohmann::json& atlas
                                                      const std::string& debugName) {
     if (!texture || !atlas.is_object() || !atlas.contains("frames") ||
         !atlas["frames"].is_object()) {
-        std::fprintf(stderr, "SpriteFrameCache: %s has no frames dictionary or no texture\n",
-                     debugName.c_str());
+        logFormat("SpriteFrameCache: %s has no frames dictionary or no texture", debugName.c_str());
         return false;
     }
     return addFrames(atlas, texture, debugName, std::string());
@@ -230,8 +229,8 @@ bool SpriteFrameCache::addFrames(const nlohmann::json& atlas,
     for (const auto& [name, record] : atlas["frames"].items()) {
         auto g = readFrame(record);
         if (!g || !fitsTexture(*g, *texture)) {
-            std::fprintf(stderr, "SpriteFrameCache: %s: skipped bad frame \"%s\"\n",
-                         debugName.c_str(), name.c_str());
+            logFormat("SpriteFrameCache: %s: skipped bad frame \"%s\"", debugName.c_str(),
+                      name.c_str());
             continue;
         }
         frames_[name] =
@@ -254,7 +253,7 @@ SpriteFrame::Ptr SpriteFrameCache::getSpriteFrameByName(const std::string& name)
         return it->second.frame;
     }
     if (reportedMissing_.insert(name).second) {
-        std::fprintf(stderr, "SpriteFrameCache: no sprite frame \"%s\"\n", name.c_str());
+        logFormat("SpriteFrameCache: no sprite frame \"%s\"", name.c_str());
     }
     return nullptr;
 }

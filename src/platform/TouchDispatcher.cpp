@@ -1,4 +1,5 @@
 #include "platform/TouchDispatcher.h"
+#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -92,7 +93,7 @@ void TouchDispatcher::removeBackKeyHandler(HandlerId id) {
 
 void TouchDispatcher::dispatch(TouchPhase phase, Vec2 location) {
     if (dispatching_) {
-        std::fprintf(stderr, "TouchDispatcher: ignored a touch fed from inside a touch callback\n");
+        logFormat("TouchDispatcher: ignored a touch fed from inside a touch callback");
         return;
     }
     if (phase == TouchPhase::Began) {

@@ -1,4 +1,5 @@
 #include "platform/XBMPLabel.h"
+#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +36,7 @@ bool XBMPLabel::setFontDescription(const std::string& name) {
     auto bytes = FileUtils::getInstance().getDataFromDataName(file);
     std::string fnt;
     if (!bytes) {
-        std::fprintf(stderr, "XBMPLabel: cannot read %s\n", file.c_str());
+        logFormat("XBMPLabel: cannot read %s", file.c_str());
     } else {
         nlohmann::json d = nlohmann::json::parse(*bytes, nullptr, false);
         const bool ok = d.is_object() && d.contains("fnt") && d["fnt"].is_string() &&
@@ -45,7 +46,7 @@ bool XBMPLabel::setFontDescription(const std::string& name) {
             fnt = d["fnt"].get<std::string>();
             designSize_ = d["size"].get<double>();
         } else {
-            std::fprintf(stderr, "XBMPLabel: %s is not a font description\n", file.c_str());
+            logFormat("XBMPLabel: %s is not a font description", file.c_str());
         }
     }
     const bool loaded = !fnt.empty() && label_->setFntFile(fnt);

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/Trackback.h"
 #include "platform/Fault.h"
+#include "platform/LogSink.h"
 
 namespace {
 
@@ -15,24 +15,24 @@ class TrackbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ErrorContainer().clear();
-        Trackback::setOutput(&out_);
+        platform::setLogSink([this](const std::string& line) { out_ += line + "\n"; });
         Trackback::setReporter(
             [this](const std::string& m, const std::string&) { reports_.push_back(m); });
     }
     void TearDown() override {
         Trackback::setReporter(nullptr);
-        Trackback::setOutput(nullptr);
+        platform::setLogSink({});
         platform::setFaultHandler(nullptr);
         ErrorContainer().clear();
     }
-    std::ostringstream out_;
+    std::string out_;
     std::vector<std::string> reports_;
 };
 
 TEST_F(TrackbackTest, PrintsBetweenSeparatorsWithTheMessageUnchanged) {
     G_TRACKBACK("bad %s %d 100%", "frame 1\nframe 2\n");
     const std::string dashes(26, '-');
-    EXPECT_EQ(out_.str(),
+    EXPECT_EQ(out_,
               dashes + "\nSCRIPT ERROR: bad %s %d 100%\n\nframe 1\nframe 2\n" + dashes + "\n");
 }
 
@@ -42,7 +42,7 @@ TEST_F(TrackbackTest, ReportsEachDistinctMessageOnce) {
     G_TRACKBACK("b", "");
     EXPECT_EQ(reports_, (std::vector<std::string>{"a", "b"}));
     // Printed every time, though.
-    std::string text = out_.str();
+    std::string text = out_;
     size_t count = 0;
     for (size_t p = text.find("SCRIPT ERROR: a"); p != std::string::npos;
          p = text.find("SCRIPT ERROR: a", p + 1)) {
@@ -54,7 +54,7 @@ TEST_F(TrackbackTest, ReportsEachDistinctMessageOnce) {
 TEST_F(TrackbackTest, WithoutAReporterFaultsArePrintedOnly) {
     Trackback::setReporter(nullptr);
     G_TRACKBACK("early", "");
-    EXPECT_NE(out_.str().find("early"), std::string::npos);
+    EXPECT_NE(out_.find("early"), std::string::npos);
     EXPECT_TRUE(ErrorContainer().empty());
 }
 
@@ -68,7 +68,7 @@ TEST_F(TrackbackTest, AFaultInsideReportingIsContained) {
     EXPECT_NO_THROW(G_TRACKBACK("first", ""));
     EXPECT_NO_THROW(G_TRACKBACK("first", ""));
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(out_.str().find("nested"), std::string::npos);
+    EXPECT_EQ(out_.find("SCRIPT ERROR: nested"), std::string::npos);
     // The handler works again afterwards.
     Trackback::setReporter(
         [this](const std::string& m, const std::string&) { reports_.push_back(m); });

@@ -96,9 +96,9 @@ TEST_F(FileUtilsTest, FilesAboveTheCapAreRefused) {
     const fs::path big = base / "root/big.bin";
     write(big, "");
     fs::resize_file(big, FileUtils::kMaxFileSize + 1);  // sparse: nothing is written
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     EXPECT_EQ(files.getDataFromFile("big.bin"), std::nullopt);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("FileUtils: "), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("FileUtils: "), std::string::npos);
 }
 
 TEST_F(FileUtilsTest, UnsafeDataNamesAreRefused) {
@@ -128,10 +128,10 @@ TEST_F(FileUtilsTest, UnsafeDataNamesAreRefused) {
     write(base / "root/ok.txt", "ok");
     // Plain reads may leave the root; names from data files may not.
     EXPECT_EQ(files.getDataFromFile("../secret"), "secret");
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     EXPECT_EQ(files.getDataFromDataName("../secret"), std::nullopt);
     EXPECT_EQ(files.fullPathForDataName((base / "secret").string()), "");
-    const std::string logged = testing::internal::GetCapturedStderr();
+    const std::string logged = testing::internal::GetCapturedStdout();
     EXPECT_NE(logged.find("FileUtils: refused unsafe name"), std::string::npos);
     EXPECT_EQ(files.getDataFromDataName("ok.txt"), "ok");
     EXPECT_EQ(files.fullPathForDataName("ok.txt"), root + "/ok.txt");
@@ -146,9 +146,9 @@ TEST_F(FileUtilsTest, RenameReplacesTheTargetAndReportsFailure) {
     EXPECT_EQ(FileUtils::readWholeFile(to), "new");
     EXPECT_EQ(FileUtils::getFileSize(to), 3u);
 
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     EXPECT_FALSE(FileUtils::renameFile(root + "/missing", to));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("FileUtils: "), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("FileUtils: "), std::string::npos);
     EXPECT_EQ(FileUtils::readWholeFile(to), "new");
 }
 

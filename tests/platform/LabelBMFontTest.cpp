@@ -55,10 +55,10 @@ protected:
 };
 
 TEST_F(LabelBMFontTest, GlyphsSitByOffsetsAdvanceAndKerning) {
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     auto label = LabelBMFont::create("AB", "fonts/test.fnt");
     // The broken "C" line is skipped and named in the log; the font still loads.
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("skipped 1"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("skipped 1"), std::string::npos);
     auto g = placed(*label);
     ASSERT_EQ(g.size(), 2u);
     // One line 12 high: "A" at x 1, its top 2 below the line's top; the pen
@@ -126,18 +126,18 @@ TEST_F(LabelBMFontTest, BrokenFontsGiveEmptyLabels) {
     for (const auto& c : cases) {
         const std::string name = "fonts/bad" + std::to_string(n++) + ".fnt";
         writeFile(name, c.text);
-        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
         auto label = LabelBMFont::create("AAA", name);
-        EXPECT_FALSE(testing::internal::GetCapturedStderr().empty()) << c.name;
+        EXPECT_FALSE(testing::internal::GetCapturedStdout().empty()) << c.name;
         EXPECT_EQ(label->getContentSize(), Size()) << c.name;
         EXPECT_TRUE(label->getGlyphs().empty()) << c.name;
         EXPECT_EQ(label->getString(), "AAA") << c.name;
         scene->addChild(label);
     }
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     EXPECT_FALSE(LabelBMFont::create()->setFntFile("fonts/missing.fnt"));
     EXPECT_FALSE(LabelBMFont::create()->setFntFile("../fonts/test.fnt"));
-    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
     frame();
     EXPECT_EQ(director().getRenderer().drawCallsLastFrame(), 0);
 
@@ -169,10 +169,10 @@ TEST_F(LabelBMFontTest, DrawsTintedGlyphsFromItsPage) {
 
 TEST_F(LabelBMFontTest, XBMPLabelScalesItsFontToTheFontSize) {
     writeFile("fonts/score.json", R"({"fnt": "fonts/test.fnt", "size": 10})");
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     auto label = XBMPLabel::create(25);
     ASSERT_TRUE(label->setFontDescription("fonts/score"));
-    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
     label->setString("AB");
     label->setColor(Color3B{0, 255, 0});
     EXPECT_EQ(label->getContentSize(), Size(25, 30));  // 10 x 12 at 2.5 times
@@ -196,9 +196,9 @@ TEST_F(LabelBMFontTest, XBMPLabelScalesItsFontToTheFontSize) {
     writeFile("fonts/nofont.json", R"({"fnt": "fonts/none.fnt", "size": 10})");
     for (const char* bad :
          {"fonts/broken", "fonts/garbage", "fonts/nofont", "fonts/missing", "../fonts/score"}) {
-        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
         EXPECT_FALSE(label->setFontDescription(bad)) << bad;
-        EXPECT_FALSE(testing::internal::GetCapturedStderr().empty()) << bad;
+        EXPECT_FALSE(testing::internal::GetCapturedStdout().empty()) << bad;
         EXPECT_EQ(label->getContentSize(), Size()) << bad;
         EXPECT_EQ(label->getString(), "AB") << bad;
     }

@@ -253,12 +253,12 @@ TEST_F(LabelTTFTest, FontNamesGoThroughTheAliases) {
                   root / "fonts" / "DejaVuSans-Bold.ttf");
     FontAliases& aliases = FontAliases::getInstance();
     const std::string bold = (root / "fonts" / "DejaVuSans-Bold.ttf").string();
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     EXPECT_EQ(aliases.resolve("Marker Felt"), bold);
     EXPECT_EQ(aliases.resolve("marker felt"), bold);
     EXPECT_EQ(aliases.resolve("DejaVuSans-Bold.ttf"), bold);  // under "fonts/"
     EXPECT_EQ(aliases.resolve("DejaVuSans-Bold"), bold);      // with ".ttf" added
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
     // The regular face is not shipped here: the bold one stands in, each name
     // logged once.
@@ -267,14 +267,14 @@ TEST_F(LabelTTFTest, FontNamesGoThroughTheAliases) {
     const std::string unknown = "NoSuchFont" + std::to_string(++run) + ".ttf";
     const std::string unsafe = "../../fonts/" + std::to_string(run) + "/DejaVuSans-Bold.ttf";
     aliases.setAlias(unknown + " alias", "NoSuchFile.ttf");
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     EXPECT_EQ(aliases.resolve("Helvetica"), bold);
     EXPECT_EQ(aliases.resolve(unknown), bold);
     EXPECT_EQ(aliases.resolve(unknown), bold);
     EXPECT_EQ(aliases.resolve(unknown + " alias"), bold);
     EXPECT_EQ(aliases.resolve(unsafe), bold);
     EXPECT_EQ(aliases.resolve("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), bold);
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = testing::internal::GetCapturedStdout();
     const std::string quoted = "\"" + unknown + "\"";
     EXPECT_NE(log.find(quoted), std::string::npos);
     EXPECT_EQ(log.find(quoted), log.rfind(quoted)) << log;
@@ -283,9 +283,9 @@ TEST_F(LabelTTFTest, FontNamesGoThroughTheAliases) {
 
     // Without any shipped font, the system's DejaVu is the last resort.
     fs::remove(root / "fonts" / "DejaVuSans-Bold.ttf");
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     EXPECT_EQ(aliases.resolve("Arial"), std::string(kDejaVuDir) + "/DejaVuSans.ttf");
-    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
     aliases.setAlias("Test Face", "DejaVuSerif.ttf");
     FileUtils::getInstance().addSearchPath(kDejaVuDir);
     EXPECT_EQ(aliases.resolve("test face"), std::string(kDejaVuDir) + "/DejaVuSerif.ttf");
@@ -299,10 +299,10 @@ TEST_F(LabelTTFTest, SizesAndTextsAreCapped) {
     label->setFontSize(std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(label->getFontSize(), 1);
 
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     label->setFontSize(40);
     label->setString(std::string(LabelTTF::kMaxTextBytes + 100, 'W'));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("cut"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("cut"), std::string::npos);
     EXPECT_EQ(label->getString().size(), LabelTTF::kMaxTextBytes);
     EXPECT_LE(label->getContentSize().width, text::kMaxImageSide);
     EXPECT_TRUE(label->getTexture());
@@ -313,9 +313,9 @@ TEST_F(LabelTTFTest, SizesAndTextsAreCapped) {
         accents += "\xC3\xA9";  // é
     }
     accents = "x" + accents;
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     label->setString(accents);
-    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
     EXPECT_EQ(label->getString().size() % 2, 1u);
 
     // Many lines stop at the largest picture.

@@ -123,9 +123,9 @@ TEST(Scale9SliceTest, PartsStretchBetweenTheCaps) {
 TEST(Scale9SliceTest, NothingToDrawWithoutFrameOrSize) {
     auto empty = Scale9Sprite::create();
     EXPECT_TRUE(empty->slices().empty());
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     auto missing = Scale9Sprite::createWithSpriteFrameName("missing.png");
-    EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
+    EXPECT_FALSE(testing::internal::GetCapturedStdout().empty());
     EXPECT_EQ(missing->getSpriteFrame(), nullptr);
     auto zero = Scale9Sprite::createWithSpriteFrame(
         frameOf(Rect(0, 0, 30, 30), Vec2(), Size(30, 30)), Rect(10, 10, 10, 10));

@@ -109,9 +109,9 @@ TEST_F(SpriteFrameCacheTest, BadFramesAreSkippedAndTheRestLoad) {
         "<key>notADict.png</key><string>{{0,0},{8,8}}</string>"
         "<key>noRect.png</key><dict><key>rotated</key><false/></dict>";
     writeFile("atlas.plist", plistOf(frames, textureMeta("sheet.png")));
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     ASSERT_TRUE(cache().addSpriteFramesWithFile("atlas.plist"));
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_TRUE(cache().hasSpriteFrame("good.png"));
     for (const char* bad :
          {"outside.png", "turnedOutside.png", "garbage.png", "tooFew.png", "badOffset.png",
@@ -144,16 +144,16 @@ TEST_F(SpriteFrameCacheTest, BrokenAtlasesLoadNothing) {
     };
     for (const auto& c : cases) {
         writeFile("atlas.plist", c.content);
-        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
         EXPECT_FALSE(cache().addSpriteFramesWithFile("atlas.plist")) << c.name;
-        EXPECT_FALSE(testing::internal::GetCapturedStderr().empty()) << c.name << " logs nothing";
+        EXPECT_FALSE(testing::internal::GetCapturedStdout().empty()) << c.name << " logs nothing";
         EXPECT_FALSE(cache().hasSpriteFrame("f.png")) << c.name;
         EXPECT_FALSE(cache().isSpriteFramesWithFileLoaded("atlas.plist")) << c.name;
     }
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     EXPECT_FALSE(cache().addSpriteFramesWithFile("missing.plist"));
     EXPECT_FALSE(cache().addSpriteFramesWithFile("../hd/atlas.plist"));
-    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
 }
 
 TEST_F(SpriteFrameCacheTest, TextureIsLookedUpBesideTheAtlasOrByItsName) {
@@ -182,11 +182,11 @@ TEST_F(SpriteFrameCacheTest, TextureIsLookedUpBesideTheAtlasOrByItsName) {
 }
 
 TEST_F(SpriteFrameCacheTest, MissingFrameIsLoggedOnceAndGivesAnEmptySprite) {
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     EXPECT_EQ(cache().getSpriteFrameByName("nope.png"), nullptr);
     EXPECT_EQ(cache().getSpriteFrameByName("nope.png"), nullptr);
     auto sprite = Sprite::createWithSpriteFrameName("nope.png");
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = testing::internal::GetCapturedStdout();
     size_t first = log.find("nope.png");
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(log.find("nope.png", first + 1), std::string::npos) << log;
@@ -239,9 +239,9 @@ TEST_F(SpriteFrameCacheTest, SpriteShowsAFrameAtItsUntrimmedSize) {
     EXPECT_TRUE(near(at(shot.get(), 24, 16), kBlack));
 
     // A missing name leaves the sprite as it was.
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     EXPECT_FALSE(sprite->setSpriteFrame("nope.png"));
-    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
     EXPECT_EQ(sprite->getSpriteFrame(), trimmed);
 
     // Another frame by name: its size, rotation and offset.

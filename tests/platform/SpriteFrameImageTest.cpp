@@ -35,12 +35,12 @@ TEST_F(SpriteFrameImageTest, PixelSizeOfPictureFiles) {
     writeFile("garbage.png", "not a picture at all");
     writeFile("zero.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\0\0\0\0\x05", 24));
     writeFile("broken.jpg", "\xFF\xD8\x12\x34");
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     for (const char* bad :
          {"missing.png", "garbage.png", "zero.png", "broken.jpg", "../bar.png", "/etc/passwd"}) {
         EXPECT_EQ(imagePixelSize(bad), std::nullopt) << bad;
     }
-    EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
+    EXPECT_FALSE(testing::internal::GetCapturedStdout().empty());
 }
 
 TEST_F(SpriteFrameImageTest, TiledSpriteRepeatsItsPicture) {
@@ -103,10 +103,10 @@ TEST_F(SpriteFrameImageTest, TilingStopsAtTheTileLimit) {
     savePng(dot.get(), "dot.png");
     auto sprite = Sprite::createTiled("dot.png", Size(5000, 5000));
     scene->addChild(sprite);
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     frame();
     frame();
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("too many"), std::string::npos);
     EXPECT_EQ(log.find("too many", log.find("too many") + 1), std::string::npos) << "logged once";
     EXPECT_EQ(director().getRenderer().drawCallsLastFrame(), 0);

@@ -63,9 +63,9 @@ TEST(SpriteFramePlistTest, MalformedListsAreRefused) {
         {"too deep", wrap(deep)},
     };
     for (const auto& c : cases) {
-        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
         EXPECT_FALSE(plist::parse(c.xml, "case")) << c.name;
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("case"), std::string::npos)
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("case"), std::string::npos)
             << c.name << ": the log names the file";
     }
 }

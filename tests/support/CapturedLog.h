@@ -1,6 +1,7 @@
 #pragma once
-// XLog's lines collected by a test instead of printed; a failed test prints
-// them when it gives the log back.
+// The game's log lines (the one log sink: plain lines, XLog, the fault
+// handler and the platform's own lines) collected by a test instead of
+// printed; a failed test prints them when it gives the log back.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 
 namespace support {
 
-// Sends every XLog line into `lines` until releaseLog.
+// Sends every log line into `lines` until releaseLog.
 inline void captureLog(std::vector<std::string>& lines) {
     XLog::setSink([&lines](const std::string& line) { lines.push_back(line); });
 }

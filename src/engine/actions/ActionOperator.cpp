@@ -5,7 +5,7 @@
 
 #include "engine/actions/ActionSequenceTable.h"
 #include "engine/actions/ActionStepBuilder.h"
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/LayoutRecord.h"
 #include "engine/layout/ObjectCreator.h"
 #include "platform/CompositeActions.h"
@@ -45,7 +45,7 @@ platform::ActionInterval::Ptr buildSeries(platform::Node& node, const json* reco
                 }
             }
         } else if (!list.is_null()) {
-            XLog::warn("ActionOperator: actions of " + where + " is not a list; no steps");
+            xlog("ActionOperator: actions of " + where + " is not a list; no steps");
         }
     }
     if (finish) {
@@ -59,15 +59,15 @@ platform::ActionInterval::Ptr buildSeries(platform::Node& node, const json* reco
 void ActionOperator::directPlayAction(const NodePtr& node, const json& request,
                                       platform::FiniteTimeAction::Ptr finish) {
     if (!node) {
-        XLog::warn("ActionOperator.directPlayAction: no node for " +
-                   ActionSequenceTable::describeRequest(request));
+        xlog("ActionOperator.directPlayAction: no node for " +
+             ActionSequenceTable::describeRequest(request));
         return;
     }
     lazyLoad();
     const json* record = table().find(request);
     if (!record) {
-        XLog::error("ActionOperator.directPlayAction: no action sequence of " +
-                    ActionSequenceTable::describeRequest(request) + "; played as an empty one");
+        xlog("ActionOperator.directPlayAction: no action sequence of " +
+             ActionSequenceTable::describeRequest(request) + "; played as an empty one");
     }
 
     platform::Action::Ptr series = buildSeries(*node, record, finish);
@@ -114,8 +114,8 @@ void ActionOperator::playActionByName(const NodePtr& node, const std::string& na
 void ActionOperator::playAction(const json& request) {
     auto node = ObjectCreator::getObjectById(R::field(request, "id"));
     if (!node) {
-        XLog::warn("ActionOperator.playAction: no node under id " +
-                   R::idKey(request, "id").value_or("(none)"));
+        xlog("ActionOperator.playAction: no node under id " +
+             R::idKey(request, "id").value_or("(none)"));
         return;
     }
     directPlayAction(node, request);
@@ -124,8 +124,8 @@ void ActionOperator::playAction(const json& request) {
 void ActionOperator::stopAction(const json& request) {
     auto node = ObjectCreator::getObjectById(R::field(request, "id"));
     if (!node) {
-        XLog::error("ActionOperator.stopAction: no node under id " +
-                    R::idKey(request, "id").value_or("(none)"));
+        xlog("ActionOperator.stopAction: no node under id " +
+             R::idKey(request, "id").value_or("(none)"));
         return;
     }
     node->stopAllActions();

@@ -1,6 +1,6 @@
 #include "engine/actions/ActionSequenceTable.h"
 
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/LayoutRecord.h"
 
 namespace R = LayoutRecord;
@@ -13,11 +13,11 @@ void ActionSequenceTable::lazyLoad(const std::string& file) {
     Common::lazyInitJson(data_, file);
     loaded_ = true;
     if (!data_.content) {
-        XLog::error("ActionSequenceTable: no action sequences: " + file + " is missing or broken");
+        xlog("ActionSequenceTable: no action sequences: " + file + " is missing or broken");
         return;
     }
     if (!data_.content->is_array()) {
-        XLog::error("ActionSequenceTable: " + file + " is not a list of sequences");
+        xlog("ActionSequenceTable: " + file + " is not a list of sequences");
         return;
     }
     createSequence(*data_.content);
@@ -25,12 +25,12 @@ void ActionSequenceTable::lazyLoad(const std::string& file) {
 
 void ActionSequenceTable::createSequence(const json& list) {
     if (!list.is_array()) {
-        XLog::warn("ActionSequenceTable.createSequence: not a list of sequences");
+        xlog("ActionSequenceTable.createSequence: not a list of sequences");
         return;
     }
     for (const json& record : list) {
         if (!record.is_object()) {
-            XLog::warn("ActionSequenceTable.createSequence: skipped a record that is no object");
+            xlog("ActionSequenceTable.createSequence: skipped a record that is no object");
             continue;
         }
         if (auto key = R::idKey(record, "id")) {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/Common.h"
 #include "engine/core/DeviceScreen.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/LayoutInfo.h"
 #include "engine/layout/LayoutRecord.h"
 #include "engine/layout/LayoutScale.h"
@@ -33,8 +33,8 @@ public:
         auto n = R::number(step_, key);
         if (!n) {
             if (ok_) {
-                XLog::warn("ActionOperator: step " + type_ + " of " + where_ +
-                           " lacks the number " + key + "; step skipped");
+                xlog("ActionOperator: step " + type_ + " of " + where_ + " lacks the number " +
+                     key + "; step skipped");
             }
             ok_ = false;
             return 0;
@@ -69,7 +69,7 @@ FiniteTimeAction::Ptr withEase(platform::ActionInterval::Ptr action, const json&
     }
     auto kind = easeKindOf(*name);
     if (!kind) {
-        XLog::warn("ActionOperator: unknown easing " + *name + " in " + where + "; played linear");
+        xlog("ActionOperator: unknown easing " + *name + " in " + where + "; played linear");
         return action;
     }
     double param = 0;
@@ -167,8 +167,8 @@ const std::map<std::string, Builder>& builders() {
              double time = in.number("time");
              auto color = R::color(R::field(step, "TintTo"));
              if (in.ok() && !color) {
-                 XLog::warn("ActionOperator: step TintTo of " + where +
-                            " lacks a colour 0xRRGGBB; step skipped");
+                 xlog("ActionOperator: step TintTo of " + where +
+                      " lacks a colour 0xRRGGBB; step skipped");
                  return FiniteTimeAction::Ptr();
              }
              return timed(platform::TintTo::create(time, color.value_or(platform::Color3B{})), in,
@@ -240,14 +240,13 @@ const std::map<std::string, Builder>& builders() {
 FiniteTimeAction::Ptr build(Node& node, const json& step, const std::string& where) {
     auto type = R::text(step, "type");
     if (!type) {
-        XLog::warn("ActionOperator: a step of " + where + " has no type; no step added");
+        xlog("ActionOperator: a step of " + where + " has no type; no step added");
         return nullptr;
     }
     const auto& table = builders();
     auto it = table.find(*type);
     if (it == table.end()) {
-        XLog::warn("ActionOperator: step kind " + *type + " of " + where +
-                   " is unknown; no step added");
+        xlog("ActionOperator: step kind " + *type + " of " + where + " is unknown; no step added");
         return nullptr;
     }
     StepReader in(step, *type, where);

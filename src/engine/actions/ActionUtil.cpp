@@ -1,7 +1,7 @@
 #include "engine/actions/ActionUtil.h"
 
+#include "engine/core/Common.h"
 #include "engine/core/DeviceScreen.h"
-#include "engine/core/XLog.h"
 #include "platform/CompositeActions.h"
 #include "platform/InstantActions.h"
 #include "platform/IntervalActions.h"
@@ -19,8 +19,8 @@ std::shared_ptr<platform::Action> fly(const platform::Node::Ptr& from,
                                       std::function<void()> callback, const ControlRule& rule,
                                       const char* what) {
     if (!from || !to || !from->getParent() || !to->getParent()) {
-        XLog::warn(std::string("ActionUtil.") + what +
-                   ": both nodes need a parent; the node stays where it is");
+        xlog(std::string("ActionUtil.") + what +
+             ": both nodes need a parent; the node stays where it is");
         return nullptr;
     }
     platform::Node& space = *from->getParent();

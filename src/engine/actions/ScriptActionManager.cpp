@@ -10,7 +10,7 @@
 #include "engine/actions/XMoveTo.h"
 #include "engine/actions/XRemoveSelf.h"
 #include "engine/actions/XScaleTo.h"
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/LayoutRecord.h"
 #include "engine/layout/LayoutScale.h"
 #include "engine/layout/ObjectCreator.h"
@@ -32,8 +32,8 @@ std::optional<double> need(const json& step, const char* key, const std::string&
                            const std::string& where) {
     auto n = R::number(step, key);
     if (!n) {
-        XLog::error("ActionManager.directPlayAction: step " + type + " of " + where +
-                    " lacks the number " + key);
+        xlog("ActionManager.directPlayAction: step " + type + " of " + where +
+             " lacks the number " + key);
     }
     return n;
 }
@@ -70,8 +70,8 @@ platform::Action::Ptr scriptStep(platform::Node& node, const json& step, const s
     if (type == Steps::kRemoveSelf) {
         return XRemoveSelf::create(R::isTrue(step, "CleanUp"));
     }
-    XLog::error("ActionManager.directPlayAction: step kind " + type + " of " + where +
-                " is not supported");
+    xlog("ActionManager.directPlayAction: step kind " + type + " of " + where +
+         " is not supported");
     return nullptr;
 }
 
@@ -81,18 +81,18 @@ bool ActionManager::directPlayAction(const NodePtr& node, const json& request,
                                      std::function<void()> callback) {
     const std::string asked = ActionSequenceTable::describeRequest(request);
     if (!node) {
-        XLog::warn("ActionManager.directPlayAction: no node for " + asked);
+        xlog("ActionManager.directPlayAction: no node for " + asked);
         return false;
     }
     lazyLoad();
     const json* record = table().find(request);
     if (!record) {
-        XLog::error("ActionManager.directPlayAction: no action sequence of " + asked);
+        xlog("ActionManager.directPlayAction: no action sequence of " + asked);
         return false;
     }
     const std::string where = R::text(*record, "name").value_or("unknown") + " (" + asked + ")";
     if (R::isTrue(*record, "loop")) {
-        XLog::error("ActionManager.directPlayAction: loop of " + where + " is not supported");
+        xlog("ActionManager.directPlayAction: loop of " + where + " is not supported");
         return false;
     }
 
@@ -129,8 +129,8 @@ bool ActionManager::playActionByName(const NodePtr& node, const std::string& nam
 bool ActionManager::playAction(const json& request) {
     auto node = ObjectCreator::getObjectById(R::field(request, "id"));
     if (!node) {
-        XLog::warn("ActionManager.playAction: no node under id " +
-                   R::idKey(request, "id").value_or("(none)"));
+        xlog("ActionManager.playAction: no node under id " +
+             R::idKey(request, "id").value_or("(none)"));
         return false;
     }
     return directPlayAction(node, request);
@@ -139,8 +139,8 @@ bool ActionManager::playAction(const json& request) {
 void ActionManager::stopAction(const json& request) {
     auto node = ObjectCreator::getObjectById(R::field(request, "id"));
     if (!node) {
-        XLog::error("ActionManager.stopAction: no node under id " +
-                    R::idKey(request, "id").value_or("(none)"));
+        xlog("ActionManager.stopAction: no node under id " +
+             R::idKey(request, "id").value_or("(none)"));
         return;
     }
     node->stopAllActions();

@@ -15,6 +15,7 @@
 #include "platform/Director.h"
 #include "platform/Fault.h"
 #include "platform/FileUtils.h"
+#include "platform/LogSink.h"
 #include "platform/Random.h"
 
 namespace Common {
@@ -398,6 +399,5 @@ std::string dumpSize(const platform::Size& size) {
 }
 
 void xlog(const std::string& message) {
-    std::printf("%s\n", message.c_str());
-    std::fflush(stdout);
+    platform::logLine(message);
 }

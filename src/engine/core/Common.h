@@ -229,7 +229,8 @@ std::string dumpTable(const nlohmann::json& t);
 std::string dumpRect(const platform::Rect& rect);
 std::string dumpPoint(const platform::Vec2& point);
 std::string dumpSize(const platform::Size& size);
-// Prints one line.
+// Prints one line through the game's one log sink (platform/LogSink.h). A
+// line begins with the place that prints it ("Common.postData: ...").
 void xlog(const std::string& message);
 
 #include "engine/core/CommonGeometry.h"

@@ -1,7 +1,8 @@
 #include "engine/core/DataDecoder.h"
 
-#include <cstdio>
 #include <exception>
+
+#include "platform/LogSink.h"
 
 namespace DataDecoder {
 namespace {
@@ -49,8 +50,7 @@ private:
 };
 
 void logRejected(const std::string& what, const char* format, const std::string& why) {
-    std::printf("DataDecoder: %s is not valid %s: %s\n", what.c_str(), format, why.c_str());
-    std::fflush(stdout);
+    platform::logLine("DataDecoder: " + what + " is not valid " + format + ": " + why);
 }
 
 template <class Decode>

@@ -2,10 +2,10 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <iostream>
 #include <vector>
 
 #include "platform/Fault.h"
+#include "platform/LogSink.h"
 
 namespace {
 
@@ -14,17 +14,25 @@ Trackback::Reporter& reporter() {
     return r;
 }
 
-std::ostream*& output() {
-    static std::ostream* out = &std::cout;
-    return out;
-}
-
 bool& inHandler() {
     static bool busy = false;
     return busy;
 }
 
 const char* const kSeparator = "--------------------------";  // 26 dashes
+
+// One sink line per line of the trace.
+void printTrace(const std::string& trace) {
+    std::size_t start = 0;
+    while (start < trace.size()) {
+        std::size_t end = trace.find('\n', start);
+        if (end == std::string::npos) {
+            end = trace.size();
+        }
+        platform::logLine(trace.substr(start, end - start));
+        start = end + 1;
+    }
+}
 
 }  // namespace
 
@@ -40,7 +48,7 @@ void cclog(const char* format, ...) {
         std::vsnprintf(buf.data(), buf.size(), format, args);
     }
     va_end(args);
-    std::cout << buf.data() << '\n' << std::flush;
+    platform::logLine(buf.data());
 }
 
 std::set<std::string>& ErrorContainer() {
@@ -51,18 +59,17 @@ std::set<std::string>& ErrorContainer() {
 void G_TRACKBACK(const std::string& message, const std::string& trace) {
     if (inHandler()) {
         // A fault raised by reporting must not recurse into the handler.
-        std::cerr << "G_TRACKBACK: fault while handling a fault: " << message << '\n';
+        platform::logLine("G_TRACKBACK: fault while handling a fault: " + message);
         return;
     }
     inHandler() = true;
     try {
-        std::ostream& out = *output();
         // The message is written as it is, never used as a format.
-        out << kSeparator << '\n'
-            << "SCRIPT ERROR: " << message << '\n'
-            << '\n'
-            << trace << (trace.empty() || trace.back() == '\n' ? "" : "\n") << kSeparator << '\n'
-            << std::flush;
+        platform::logLine(kSeparator);
+        platform::logLine("SCRIPT ERROR: " + message);
+        platform::logLine("");
+        printTrace(trace);
+        platform::logLine(kSeparator);
         auto& seen = ErrorContainer();
         if (reporter() && seen.find(message) == seen.end()) {
             // Entered first, so a report that faults is not tried again.
@@ -70,9 +77,9 @@ void G_TRACKBACK(const std::string& message, const std::string& trace) {
             reporter()(message, trace);
         }
     } catch (const std::exception& e) {
-        std::cerr << "G_TRACKBACK: reporting failed: " << e.what() << '\n';
+        platform::logLine(std::string("G_TRACKBACK: reporting failed: ") + e.what());
     } catch (...) {
-        std::cerr << "G_TRACKBACK: reporting failed\n";
+        platform::logLine("G_TRACKBACK: reporting failed");
     }
     inHandler() = false;
 }
@@ -81,10 +88,6 @@ namespace Trackback {
 
 void setReporter(Reporter r) {
     reporter() = std::move(r);
-}
-
-void setOutput(std::ostream* out) {
-    output() = out ? out : &std::cout;
 }
 
 void install() {

@@ -1,11 +1,10 @@
 #pragma once
 // The top-level fault handler. Every fault that escapes a callback of the
 // platform (start-up, touches, scheduler entries, node events, HTTP
-// completions) ends here: it is printed between separator lines and reported
-// once per distinct message.
+// completions) ends here: it is printed between separator lines (through the
+// log sink) and reported once per distinct message.
 
 #include <functional>
-#include <ostream>
 #include <set>
 #include <string>
 
@@ -26,8 +25,6 @@ using Reporter = std::function<void(const std::string& message, const std::strin
 // Faults are reported only once a reporter is installed (start-up installs
 // UserReport's after loading it); before that they are printed only.
 void setReporter(Reporter reporter);
-// Where the handler prints (stdout by default; tests capture it).
-void setOutput(std::ostream* out);
 // Routes platform::reportFault to G_TRACKBACK.
 void install();
 

@@ -5,13 +5,9 @@
 #include <ctime>
 
 #include "platform/Clock.h"
+#include "platform/LogSink.h"
 
 namespace {
-
-XLog::Sink& sinkHook() {
-    static XLog::Sink s;
-    return s;
-}
 
 std::function<double()>& clockHook() {
     static std::function<double()> c;
@@ -31,7 +27,7 @@ std::string XLog::formatTime(double epochSeconds) {
 }
 
 void XLog::setSink(Sink s) {
-    sinkHook() = std::move(s);
+    platform::setLogSink(std::move(s));
 }
 
 void XLog::setClock(std::function<double()> c) {
@@ -43,10 +39,5 @@ double XLog::now() {
 }
 
 void XLog::write(const std::string& line) {
-    if (sinkHook()) {
-        sinkHook()(line);
-        return;
-    }
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
+    platform::logLine(line);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Levelled logger. Each printed line is the current UTC time as
 // year-month-day hour:minute:second (numbers without leading zeros), then the
-// logged values, all separated by tabs.
+// logged values, all separated by tabs. Only the timing aid (Profiler) logs
+// through it; every other diagnostic is a plain line that begins with the
+// place that prints it (xlog).
 
 #include <functional>
 #include <optional>
@@ -57,8 +59,9 @@ public:
     // "2024-3-5 7:8:9" for 5 March 2024 07:08:09 UTC.
     static std::string formatTime(double epochSeconds);
 
-    // Where lines go (stdout when empty) and where the time comes from (the
-    // wall clock when empty); tests replace both.
+    // The one log sink of the game (platform::setLogSink: every printed line
+    // goes there, not only XLog's; stdout when empty) and where the time comes
+    // from (the wall clock when empty); tests replace both.
     using Sink = std::function<void(const std::string& line)>;
     static void setSink(Sink sink);
     static void setClock(std::function<double()> clock);

@@ -1,6 +1,6 @@
 #include "engine/devtools/DebugLayer.h"
 
-#include <iostream>
+#include "engine/core/Common.h"
 
 DebugLayer::Ptr DebugLayer::getInstance() {
     static Ptr instance = std::make_shared<DebugLayer>();
@@ -10,9 +10,9 @@ DebugLayer::Ptr DebugLayer::getInstance() {
 DebugLayer::DebugLayer() {
     setNodeEventHandler([](platform::NodeEvent e) {
         if (e == platform::NodeEvent::Enter) {
-            std::cout << "DebugLayer onEnter" << std::endl;
+            xlog("DebugLayer onEnter");
         } else if (e == platform::NodeEvent::Cleanup) {
-            std::cout << "DebugLayer cleanup" << std::endl;
+            xlog("DebugLayer cleanup");
         }
     });
 }

@@ -11,7 +11,7 @@
 
 namespace Profiler {
 
-// Logs "<name>, used:<seconds>".
+// Logs the name, ", used:" and the seconds as three values of one XLog line.
 void report(const std::string& name, double seconds);
 
 template <class F, class... A>

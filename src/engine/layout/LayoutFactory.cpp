@@ -3,8 +3,8 @@
 #include <exception>
 #include <map>
 
+#include "engine/core/Common.h"
 #include "engine/core/DeviceScreen.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/LayoutRecord.h"
 #include "platform/FileUtils.h"
 #include "platform/ImageInfo.h"
@@ -48,7 +48,7 @@ double repeatAxis(const json& record, const char* key, double image, double wind
 Node::Ptr makeRepeatSprite(const json& record) {
     const std::string img = textOr(record, "img");
     if (!platform::FileUtils::isSafeDataName(img)) {
-        XLog::warn("LayoutFactory: refused picture name \"" + img + "\" of a repeating sprite");
+        xlog("LayoutFactory: refused picture name \"" + img + "\" of a repeating sprite");
         return platform::Sprite::create();
     }
     const platform::Size pixels = platform::imagePixelSize(img).value_or(platform::Size());
@@ -60,7 +60,7 @@ Node::Ptr makeRepeatSprite(const json& record) {
 Node::Ptr makeExplosion(const json& record) {
     auto count = R::number(record, "TotalParticle");
     if (!count) {
-        XLog::warn("LayoutFactory: explosion node without TotalParticle; no particles");
+        xlog("LayoutFactory: explosion node without TotalParticle; no particles");
     }
     const double n = count.value_or(0);
     const int total = n < 0 ? 0
@@ -125,11 +125,11 @@ Node::Ptr run(LayoutFactory::Factory factory, const json& record, const std::str
     try {
         auto node = factory(record);
         if (!node) {
-            XLog::warn("LayoutFactory: " + what + " made no node");
+            xlog("LayoutFactory: " + what + " made no node");
         }
         return node;
     } catch (const std::exception& e) {
-        XLog::error("LayoutFactory: " + what + " failed: " + e.what());
+        xlog("LayoutFactory: " + what + " failed: " + e.what());
     }
     return nullptr;
 }
@@ -179,7 +179,7 @@ Node::Ptr LayoutFactory::make(const json& record) {
         if (cls != r.classes.end()) {
             return run(cls->second, record, "class " + className);
         }
-        XLog::warn("LayoutFactory: no class " + className + "; made as a plain " + type);
+        xlog("LayoutFactory: no class " + className + "; made as a plain " + type);
     }
     return run(kind->second, record, "kind " + type);
 }

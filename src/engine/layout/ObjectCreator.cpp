@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/core/CommonGeometry.h"
+#include "engine/core/Common.h"
 #include "engine/core/DeviceScreen.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/LayoutFactory.h"
 #include "engine/layout/LayoutInfo.h"
 #include "engine/layout/LayoutRecord.h"
@@ -265,7 +264,7 @@ void ObjectCreator::noteValueLeftUnchanged(const std::string& command, const std
         }
         return;
     }
-    XLog::warn(message);
+    xlog(message);
 }
 
 // --- file scope ---
@@ -322,8 +321,8 @@ void ObjectCreator::FileScope::retainDetachedIn(const NodePtr& root) {
 
 void ObjectCreator::FileScope::reportValuesLeftUnchanged() {
     for (const auto& [command, entry] : unchanged_) {
-        XLog::warn("UiLayoutParser: " + file_ + ": " + std::to_string(entry.first) + " x " +
-                   command + " left unchanged, first: " + entry.second);
+        xlog("UiLayoutParser: " + file_ + ": " + std::to_string(entry.first) + " x " + command +
+             " left unchanged, first: " + entry.second);
     }
     unchanged_.clear();
 }
@@ -337,8 +336,8 @@ void ObjectCreator::enter(const json& record, const NodePtr& node) {
             scope->ids_[*id] = node;
         }
     } else {
-        XLog::warn("ObjectCreator.create: a " + R::text(record, "type").value_or("?") +
-                   " record has no id");
+        xlog("ObjectCreator.create: a " + R::text(record, "type").value_or("?") +
+             " record has no id");
     }
     if (FileScope* scope = currentScope()) {
         scope->records_[&record] = node;
@@ -370,8 +369,8 @@ ObjectCreator::NodePtr ObjectCreator::resolveParent(const json& record) {
     }
     auto parent = getObjectById(parentId);
     if (!parent) {
-        XLog::warn("ObjectCreator.create: parent " + R::idKey(parentId).value_or(parentId.dump()) +
-                   " of " + describe(record) + " not found; left detached");
+        xlog("ObjectCreator.create: parent " + R::idKey(parentId).value_or(parentId.dump()) +
+             " of " + describe(record) + " not found; left detached");
     }
     return parent;
 }
@@ -397,7 +396,7 @@ ObjectCreator::NodePtr ObjectCreator::createRoot(const json& record) {
 
 ObjectCreator::NodePtr ObjectCreator::create(const json& record) {
     if (!record.is_object()) {
-        XLog::warn("ObjectCreator.create: skipped a record that is not an object");
+        xlog("ObjectCreator.create: skipped a record that is not an object");
         return nullptr;
     }
     try {
@@ -409,8 +408,8 @@ ObjectCreator::NodePtr ObjectCreator::create(const json& record) {
             return createButton(record, false);
         }
         if (!LayoutFactory::isKnownKind(type)) {
-            XLog::warn("ObjectCreator.create: " + describe(record) + " has unknown type \"" + type +
-                       "\"; nothing made");
+            xlog("ObjectCreator.create: " + describe(record) + " has unknown type \"" + type +
+                 "\"; nothing made");
             return nullptr;
         }
         NodePtr node = LayoutFactory::make(record);
@@ -492,7 +491,7 @@ ObjectCreator::NodePtr ObjectCreator::create(const json& record) {
         }
         return node;
     } catch (const std::exception& e) {
-        XLog::error("ObjectCreator.create: " + describe(record) + " skipped: " + e.what());
+        xlog("ObjectCreator.create: " + describe(record) + " skipped: " + e.what());
     }
     return nullptr;
 }
@@ -541,7 +540,7 @@ void ObjectCreator::setBaseProperties(const json& record) {
     if (NodePtr node = nodeForRecord(record)) {
         baseStep(*node, record);
     } else {
-        XLog::warn("ObjectCreator.setBaseProperties: no node for " + describe(record));
+        xlog("ObjectCreator.setBaseProperties: no node for " + describe(record));
     }
 }
 
@@ -622,7 +621,7 @@ void ObjectCreator::setPositionProperties(const json& record) {
             ObjectOperator::apply(*node, *typeY, R::field(record, typeY->c_str()), record);
         }
     } catch (const std::exception& e) {
-        XLog::error("ObjectCreator.setPositionProperties: " + describe(record) + ": " + e.what());
+        xlog("ObjectCreator.setPositionProperties: " + describe(record) + ": " + e.what());
     }
 }
 
@@ -637,8 +636,8 @@ void ObjectCreator::setActionProerties(const json& record) {
     }
     auto delay = R::number(record, "delayPlayTime");
     if (!delay) {
-        XLog::warn("ObjectCreator.setActionProerties: " + describe(record) +
-                   " names a sequence without delayPlayTime; played at once");
+        xlog("ObjectCreator.setActionProerties: " + describe(record) +
+             " names a sequence without delayPlayTime; played at once");
     }
     const json request = {{"id", R::field(record, "id")},
                           {"ActionSequenceId", sequence},
@@ -651,7 +650,7 @@ void ObjectCreator::setActionProerties(const json& record) {
     try {
         starter(node, request);
     } catch (const std::exception& e) {
-        XLog::error("ObjectCreator.setActionProerties: " + describe(record) + ": " + e.what());
+        xlog("ObjectCreator.setActionProerties: " + describe(record) + ": " + e.what());
     }
 }
 

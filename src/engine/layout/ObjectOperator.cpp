@@ -4,9 +4,8 @@
 #include <exception>
 #include <unordered_map>
 
-#include "engine/core/CommonGeometry.h"
+#include "engine/core/Common.h"
 #include "engine/core/DeviceScreen.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/LayoutFactory.h"
 #include "engine/layout/LayoutInfo.h"
 #include "engine/layout/LayoutRecord.h"
@@ -70,7 +69,7 @@ bool safeFileName(const char* command, const std::string& name, const json& cmd)
     if (platform::FileUtils::isSafeDataName(name)) {
         return true;
     }
-    XLog::warn(where(command, cmd) + " refused file name \"" + name + "\"");
+    xlog(where(command, cmd) + " refused file name \"" + name + "\"");
     return false;
 }
 
@@ -148,8 +147,8 @@ Handler relative(const char* command, Place place, const char* refKey, bool hori
     return [=](Node& node, const json& value, const json& cmd) {
         auto ref = ObjectCreator::getObjectById(R::field(cmd, refKey));
         if (!ref) {
-            XLog::warn(where(command, cmd) + ": reference " +
-                       R::idKey(cmd, refKey).value_or("(none)") + " not found; not placed");
+            xlog(where(command, cmd) + ": reference " + R::idKey(cmd, refKey).value_or("(none)") +
+                 " not found; not placed");
             return;
         }
         double gap = 0;
@@ -302,7 +301,7 @@ platform::ParticleColor particleColor(const platform::Color3B& c) {
 void explosionProperties(Node& node, const json& value, const json& cmd) {
     auto* ps = dynamic_cast<platform::ParticleSystem*>(&node);
     if (!ps || !value.is_object()) {
-        XLog::warn(where("setExplosionNodeProperties", cmd) + ": no particle system or settings");
+        xlog(where("setExplosionNodeProperties", cmd) + ": no particle system or settings");
         return;
     }
     const double m = UiLayoutParser::MinScale;
@@ -679,7 +678,7 @@ void ObjectOperator::changeValue(const json& command) {
     }
     auto node = ObjectCreator::getObjectById(R::field(command, "id"));
     if (!node) {
-        XLog::warn(where(*name, command) + ": no node under that id");
+        xlog(where(*name, command) + ": no node under that id");
         return;
     }
     apply(*node, *name, R::field(command, "value"), command);
@@ -697,7 +696,7 @@ void ObjectOperator::apply(Node& node, const std::string& name, const json& valu
     try {
         handler(node, value, command);
     } catch (const std::exception& e) {
-        XLog::error(where(name, command) + " failed: " + e.what());
+        xlog(where(name, command) + " failed: " + e.what());
     }
 }
 
@@ -719,7 +718,7 @@ void ObjectOperator::changeParent(const json& command) {
     auto node = ObjectCreator::getObjectById(R::field(command, "id"));
     auto parent = ObjectCreator::getObjectById(R::field(command, "parentid"));
     if (!node || !parent) {
-        XLog::warn("ObjectOperator.changeParent: node or new parent not found");
+        xlog("ObjectOperator.changeParent: node or new parent not found");
         return;
     }
     // `node` holds it while it is between parents.

@@ -6,7 +6,6 @@
 #include "engine/core/Common.h"
 #include "engine/core/DataDecoder.h"
 #include "engine/core/DeviceScreen.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/LayoutInfo.h"
 #include "engine/layout/ObjectCreator.h"
 #include "platform/FileUtils.h"
@@ -25,7 +24,7 @@ public:
 private:
     void visit(const json& record, std::size_t depth) {
         if (!record.is_object()) {
-            XLog::warn("UiLayoutParser: " + file_ + ": skipped a record that is not an object");
+            xlog("UiLayoutParser: " + file_ + ": skipped a record that is not an object");
             return;
         }
         if (depth > UiLayoutParser::kMaxRecordDepth) {
@@ -45,7 +44,7 @@ private:
             return;
         }
         if (!it->is_array()) {
-            XLog::warn("UiLayoutParser: " + file_ + ": children that are not a list skipped");
+            xlog("UiLayoutParser: " + file_ + ": children that are not a list skipped");
             return;
         }
         for (const json& child : *it) {
@@ -54,7 +53,7 @@ private:
     }
     void warnOnce(bool& warned, const std::string& what) {
         if (!warned) {
-            XLog::warn("UiLayoutParser: " + file_ + ": " + what);
+            xlog("UiLayoutParser: " + file_ + ": " + what);
             warned = true;
         }
     }
@@ -71,8 +70,7 @@ void eachRecord(const RecordWalk& walk, const std::string& file, const char* pas
         try {
             f(*record);
         } catch (const std::exception& e) {
-            XLog::error("UiLayoutParser: " + file + ": " + pass +
-                        " of a record failed: " + e.what());
+            xlog("UiLayoutParser: " + file + ": " + pass + " of a record failed: " + e.what());
         }
     }
 }
@@ -126,18 +124,18 @@ platform::Node::Ptr UiLayoutParser::parse(const std::string& file, NamedNodes* n
     const auto& files = platform::FileUtils::getInstance();
     const std::string full = files.fullPathForFilename(file);
     if (full.empty()) {
-        XLog::warn("UiLayoutParser.parse: cannot find " + file);
+        xlog("UiLayoutParser.parse: cannot find " + file);
         return nullptr;
     }
     auto size = platform::FileUtils::getFileSize(full);
     if (!size || *size > kMaxLayoutBytes) {
-        XLog::warn("UiLayoutParser.parse: " + file + " is missing or larger than " +
-                   std::to_string(kMaxLayoutBytes) + " bytes");
+        xlog("UiLayoutParser.parse: " + file + " is missing or larger than " +
+             std::to_string(kMaxLayoutBytes) + " bytes");
         return nullptr;
     }
     auto data = platform::FileUtils::readWholeFile(full);
     if (!data) {
-        XLog::warn("UiLayoutParser.parse: cannot read " + file);
+        xlog("UiLayoutParser.parse: cannot read " + file);
         return nullptr;
     }
     return parseData(*data, Common::getFileType(file), file, named);
@@ -146,8 +144,8 @@ platform::Node::Ptr UiLayoutParser::parse(const std::string& file, NamedNodes* n
 platform::Node::Ptr UiLayoutParser::parseData(const std::string& data, const std::string& type,
                                               const std::string& debugName, NamedNodes* named) {
     if (data.size() > kMaxLayoutBytes) {
-        XLog::warn("UiLayoutParser: " + debugName + " is larger than " +
-                   std::to_string(kMaxLayoutBytes) + " bytes");
+        xlog("UiLayoutParser: " + debugName + " is larger than " + std::to_string(kMaxLayoutBytes) +
+             " bytes");
         return nullptr;
     }
     std::optional<json> content;
@@ -156,7 +154,7 @@ platform::Node::Ptr UiLayoutParser::parseData(const std::string& data, const std
     } else if (type == "mp") {
         content = DataDecoder::decodeMsgpack(data, debugName);
     } else {
-        XLog::warn("UiLayoutParser: " + debugName + " is neither json nor mp");
+        xlog("UiLayoutParser: " + debugName + " is neither json nor mp");
         return nullptr;
     }
     if (!content) {
@@ -168,7 +166,7 @@ platform::Node::Ptr UiLayoutParser::parseData(const std::string& data, const std
 platform::Node::Ptr UiLayoutParser::parseContent(const json& content, const std::string& debugName,
                                                  NamedNodes* named) {
     if (!content.is_object()) {
-        XLog::warn("UiLayoutParser: " + debugName + " holds no root record");
+        xlog("UiLayoutParser: " + debugName + " holds no root record");
         return nullptr;
     }
     const RecordWalk walk(content, debugName);
@@ -181,7 +179,7 @@ platform::Node::Ptr UiLayoutParser::parseContent(const json& content, const std:
 
     platform::Node::Ptr root = scope.nodeFor(content);
     if (!root) {
-        XLog::warn("UiLayoutParser: " + debugName + " made no root");
+        xlog("UiLayoutParser: " + debugName + " made no root");
     }
     scope.retainDetachedIn(root);
     scope.reportValuesLeftUnchanged();

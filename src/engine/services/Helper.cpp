@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <iostream>
 
 #include "engine/core/Common.h"
 #include "engine/core/CommonCrypto.h"
@@ -37,7 +36,7 @@ std::weak_ptr<platform::Scene>& runningInstance() {
 
 void show(const platform::Scene::Ptr& scene, const char* which) {
     if (!scene) {
-        std::cout << "Helper: no " << which << " scene to enter" << std::endl;
+        xlog(std::string("Helper: no ") + which + " scene to enter");
         return;
     }
     auto& director = platform::Director::getInstance();
@@ -96,7 +95,7 @@ void enterLoadingScene() {
 
 void enterMapScene() {
     if (!providers().mapScene) {
-        std::cout << "Helper: the map scene is not available" << std::endl;
+        xlog("Helper: the map scene is not available");
         return;
     }
     auto scene = providers().mapScene();
@@ -115,7 +114,7 @@ void enterGameScene(int level) {
         return;
     }
     if (!providers().gameScene) {
-        std::cout << "Helper: the level scene is not available" << std::endl;
+        xlog("Helper: the level scene is not available");
         return;
     }
     auto scene = providers().gameScene(level);
@@ -138,14 +137,14 @@ void removeSearchPath(const std::string& root) {
 }
 
 void enterBackground() {
-    std::cout << "Helper: entering the background" << std::endl;
+    xlog("Helper: entering the background");
     DataHelper::flush();
     pauseBackgroundMusic();
     platform::AudioEngine::getInstance().pauseAllEffects();
 }
 
 void enterForeground() {
-    std::cout << "Helper: back in the foreground" << std::endl;
+    xlog("Helper: back in the foreground");
     if (foregroundAdRequest()) {
         foregroundAdRequest()();
     }
@@ -187,7 +186,7 @@ void loadingMapResource() {
                  "ditu6.plist", "ditu7.plist", "ditu8.plist"});
     textures.setDefaultPixelFormat(defaultPixelFormat);
     if (!animationLoader()) {
-        std::cout << "Helper: no animation loader, the map animations are not loaded" << std::endl;
+        xlog("Helper: no animation loader, the map animations are not loaded");
         return;
     }
     for (const std::string& file : mapAnimationFiles()) {
@@ -216,7 +215,7 @@ void scaleObject(const platform::Node::Ptr& node) {
 
 void changeFPS(int rate) {
     if (rate <= 0) {
-        std::cout << "Helper: refused frame rate " << rate << std::endl;
+        xlog("Helper: refused frame rate " + std::to_string(rate));
         return;
     }
     fps = rate;

@@ -1,7 +1,6 @@
 #include "engine/sound/SoundManager.h"
 
 #include <cmath>
-#include <iostream>
 
 #include "engine/core/Common.h"
 #include "engine/sound/SoundClock.h"
@@ -95,7 +94,7 @@ uint64_t getSize(const std::string& effect) {
     }
     const auto size = Common::getFileSize(effect);
     if (!size) {
-        std::cout << "SoundManager: no size for \"" << effect << "\", counted as 0" << std::endl;
+        xlog(std::string("SoundManager: no size for \"") + effect + "\", counted as 0");
     }
     return s.soundInfo[effect] = size.value_or(0);
 }

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/sprites/XBatchRender.h"
 #include "platform/AnimationCache.h"
 #include "platform/FileUtils.h"
@@ -48,9 +48,8 @@ std::optional<AnimationRecord> readRecord(const json& record, const std::string&
     auto fps = finite(record, "fps");
     if (!name || !count || !fps || *count < 1 || *count > XBatchAnimationLoader::kMaxFrames ||
         *fps <= 0) {
-        XLog::warn(
-            "XBatchAnimation: " + file + ": an animation without a name, a frame count of 1 to " +
-            std::to_string(XBatchAnimationLoader::kMaxFrames) + " or an fps above 0 is skipped");
+        xlog("XBatchAnimation: " + file + ": an animation without a name, a frame count of 1 to " +
+             std::to_string(XBatchAnimationLoader::kMaxFrames) + " or an fps above 0 is skipped");
         return std::nullopt;
     }
     AnimationRecord r;
@@ -80,8 +79,8 @@ platform::Animation::Ptr build(const AnimationRecord& r, const XBatchNode& batch
             batch.getTexture(), rect, info->isRotated, info->offset, info->sourceSize));
     }
     if (missing > 0) {
-        XLog::warn("XBatchAnimation: " + file + ": animation " + r.name + " misses " +
-                   std::to_string(missing) + " of " + std::to_string(r.framecount) + " frames");
+        xlog("XBatchAnimation: " + file + ": animation " + r.name + " misses " +
+             std::to_string(missing) + " of " + std::to_string(r.framecount) + " frames");
     }
     return animation->getFrames().empty() ? nullptr : animation;
 }
@@ -114,31 +113,30 @@ XBatchNode::Ptr XBatchAnimationLoader::load(const std::string& file, XBatchNode:
     }
     auto text = platform::FileUtils::getInstance().getDataFromDataName(file);
     if (!text) {
-        XLog::warn("XBatchAnimation: cannot read animation file " + file);
+        xlog("XBatchAnimation: cannot read animation file " + file);
         return nullptr;
     }
     if (text->size() > kMaxDescriptionBytes) {
-        XLog::warn("XBatchAnimation: animation file " + file + " is too large; ignored");
+        xlog("XBatchAnimation: animation file " + file + " is too large; ignored");
         return nullptr;
     }
     json doc;
     try {
         doc = json::parse(*text);
     } catch (const std::exception& e) {
-        XLog::warn("XBatchAnimation: animation file " + file + " does not decode: " + e.what());
+        xlog("XBatchAnimation: animation file " + file + " does not decode: " + e.what());
         return nullptr;
     }
     const auto sheet = doc.is_object() ? doc.find("file") : doc.end();
     const auto list = doc.is_object() ? doc.find("animations") : doc.end();
     if (sheet == doc.end() || !sheet->is_string() || sheet->get<std::string>().empty() ||
         list == doc.end() || !list->is_array() || list->size() > kMaxAnimations) {
-        XLog::warn("XBatchAnimation: " + file +
-                   " needs a sheet name \"file\" and a list \"animations\"");
+        xlog("XBatchAnimation: " + file + " needs a sheet name \"file\" and a list \"animations\"");
         return nullptr;
     }
     const std::string base = sheet->get<std::string>();
     if (!platform::FileUtils::isSafeDataName(base)) {
-        XLog::warn("XBatchAnimation: " + file + ": refused sheet name \"" + base + "\"");
+        xlog("XBatchAnimation: " + file + ": refused sheet name \"" + base + "\"");
         return nullptr;
     }
     batch = XBatchRender::cacheFile(base, XBatchRender::DEFAULT_BATCH_CAPACITY, batch);
@@ -152,8 +150,8 @@ XBatchNode::Ptr XBatchAnimationLoader::load(const std::string& file, XBatchNode:
         if (auto animation = build(*record, *batch, file)) {
             platform::AnimationCache::getInstance().addAnimation(record->name, animation);
         } else {
-            XLog::warn("XBatchAnimation: " + file + ": animation " + record->name +
-                       " has no usable frame; not registered");
+            xlog("XBatchAnimation: " + file + ": animation " + record->name +
+                 " has no usable frame; not registered");
             continue;
         }
         records.push_back(*record);
@@ -181,7 +179,7 @@ std::optional<AnimationRecord> XBatchAnimationLoader::getAnimationInfoByName(
 
 bool XBatchAnimationLoader::changeAnimationFPS(const std::string& name, double fps) {
     if (!(fps > 0) || !std::isfinite(fps)) {
-        XLog::warn("XBatchAnimation.changeAnimationFPS: fps must be above 0");
+        xlog("XBatchAnimation.changeAnimationFPS: fps must be above 0");
         return false;
     }
     auto animation = platform::AnimationCache::getInstance().getAnimation(name);

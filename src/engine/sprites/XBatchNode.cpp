@@ -1,6 +1,6 @@
 #include "engine/sprites/XBatchNode.h"
 
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 
@@ -9,12 +9,12 @@ XBatchNode::Ptr XBatchNode::create(const std::string& imageFile, std::size_t cap
     batch->capacity_ = capacity;
     batch->imageFile_ = imageFile;
     if (!platform::FileUtils::isSafeDataName(imageFile)) {
-        XLog::warn("XBatchNode: refused picture name \"" + imageFile + "\"");
+        xlog("XBatchNode: refused picture name \"" + imageFile + "\"");
         return batch;
     }
     batch->texture_ = platform::Director::getInstance().getTextureCache().addImage(imageFile);
     if (!batch->texture_) {
-        XLog::warn("XBatchNode: no picture " + imageFile + "; its sprites show nothing");
+        xlog("XBatchNode: no picture " + imageFile + "; its sprites show nothing");
     }
     return batch;
 }

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "platform/FileUtils.h"
 
 namespace {
@@ -95,23 +95,23 @@ XBatchNode::Ptr XBatchRender::cacheFile(const std::string& base, std::size_t cap
     const std::string file = base + ".json";
     auto text = platform::FileUtils::getInstance().getDataFromDataName(file);
     if (!text) {
-        XLog::warn("XBatchRender: cannot read sheet description " + file);
+        xlog("XBatchRender: cannot read sheet description " + file);
         return batch;
     }
     if (text->size() > kMaxDescriptionBytes) {
-        XLog::warn("XBatchRender: sheet description " + file + " is too large; ignored");
+        xlog("XBatchRender: sheet description " + file + " is too large; ignored");
         return batch;
     }
     json doc;
     try {
         doc = json::parse(*text);
     } catch (const std::exception& e) {
-        XLog::warn("XBatchRender: sheet description " + file + " does not decode: " + e.what());
+        xlog("XBatchRender: sheet description " + file + " does not decode: " + e.what());
         return batch;
     }
     const auto frames = doc.is_object() ? doc.find("frames") : doc.end();
     if (!doc.is_object() || frames == doc.end() || !(frames->is_array() || frames->is_object())) {
-        XLog::warn("XBatchRender: sheet description " + file + " holds no frames");
+        xlog("XBatchRender: sheet description " + file + " holds no frames");
         return batch;
     }
     int skipped = 0;
@@ -135,8 +135,8 @@ XBatchNode::Ptr XBatchRender::cacheFile(const std::string& base, std::size_t cap
         }
     }
     if (skipped > 0) {
-        XLog::warn("XBatchRender: " + file + ": " + std::to_string(skipped) +
-                   " unusable frame records skipped");
+        xlog("XBatchRender: " + file + ": " + std::to_string(skipped) +
+             " unusable frame records skipped");
     }
     cachedFiles().insert(base);
     return batch;

@@ -1,6 +1,6 @@
 #include "engine/sprites/XParticleSystemQuad.h"
 
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/UiLayoutParser.h"
 #include "platform/FileUtils.h"
 
@@ -47,15 +47,15 @@ XParticleSystemQuad::Ptr XParticleSystemQuad::create(const std::string& plistFil
     auto text = platform::FileUtils::getInstance().getDataFromDataName(plistFile);
     auto config = text ? platform::parseParticlePlist(*text, plistFile) : std::nullopt;
     if (!config) {
-        XLog::warn("XParticleSystemQuad: " + plistFile +
-                   " cannot be read or parsed; the system stays empty");
+        xlog("XParticleSystemQuad: " + plistFile +
+             " cannot be read or parsed; the system stays empty");
         system->stopSystem();
         return system;
     }
     double m = UiLayoutParser::MinScale;
     if (!(m > 0)) {
         // Before start-up has set the design resolution: the design's own size.
-        XLog::warn("XParticleSystemQuad: no design scale yet; " + plistFile + " runs unscaled");
+        xlog("XParticleSystemQuad: no design scale yet; " + plistFile + " runs unscaled");
         m = 1;
     }
     scaleConfig(*config, m);

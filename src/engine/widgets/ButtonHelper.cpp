@@ -1,6 +1,6 @@
 #include "engine/widgets/ButtonHelper.h"
 
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/widgets/Button.h"
 
@@ -33,7 +33,7 @@ void ButtonHelper::enableAllDisabledButton() {
 void ButtonHelper::enableButtonByName(const std::string& name) {
     auto button = std::dynamic_pointer_cast<Button>(ObjectCreator::getObjectByName(name));
     if (!button) {
-        XLog::warn("ButtonHelper.enableButtonByName: no button named " + name);
+        xlog("ButtonHelper.enableButtonByName: no button named " + name);
         return;
     }
     button->setEnable(true);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/LayoutFactory.h"
 
 LineNode::Ptr LineNode::create(bool horizontal) {
@@ -13,7 +13,7 @@ LineNode::Ptr LineNode::create(bool horizontal) {
 
 void LineNode::push(const platform::Node::Ptr& node, double gap) {
     if (!node || node->getParent() != nullptr) {
-        XLog::warn("LineNode.push: a node that is null or already attached is not lined up");
+        xlog("LineNode.push: a node that is null or already attached is not lined up");
         return;
     }
     const platform::Size size = getContentSize();

@@ -1,12 +1,11 @@
 #include "engine/widgets/ModalLayer.h"
 
-#include "engine/core/CommonGeometry.h"
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "platform/Director.h"
 
 platform::Node::Ptr ModalLayer::extend(const platform::Node::Ptr& layer) {
     if (!layer) {
-        XLog::warn("ModalLayer.extend: no layer");
+        xlog("ModalLayer.extend: no layer");
         return layer;
     }
     Ptr modal = of(*layer);

@@ -1,7 +1,6 @@
 #include "engine/widgets/PageIndex.h"
 
-#include "engine/core/CommonGeometry.h"
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/ObjectCreator.h"
 
 namespace {
@@ -9,7 +8,7 @@ namespace {
 platform::Sprite::Ptr layoutSprite(const char* name) {
     auto sprite = std::dynamic_pointer_cast<platform::Sprite>(ObjectCreator::getObjectByName(name));
     if (!sprite) {
-        XLog::warn(std::string("PageIndex.create: no layout sprite ") + name);
+        xlog(std::string("PageIndex.create: no layout sprite ") + name);
     }
     return sprite;
 }
@@ -22,7 +21,7 @@ PageIndex::Ptr PageIndex::create(int pageCount) {
     auto normal = layoutSprite("normalIndex");
     auto point = layoutSprite("pagePoint");
     if (!node) {
-        XLog::warn("PageIndex.create: no layout node pageIndex");
+        xlog("PageIndex.create: no layout node pageIndex");
     }
     if (!node || !current || !normal || !point) {
         return nullptr;

@@ -1,11 +1,11 @@
 #include "engine/widgets/ProgressBar.h"
 
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/LayoutInfo.h"
 
 ProgressBar::Ptr ProgressBar::create(const platform::Sprite::Ptr& sprite, int direction) {
     if (!sprite) {
-        XLog::warn("ProgressBar.create: no sprite");
+        xlog("ProgressBar.create: no sprite");
         return nullptr;
     }
     auto bar = std::make_shared<ProgressBar>();

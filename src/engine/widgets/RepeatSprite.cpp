@@ -1,6 +1,6 @@
 #include "engine/widgets/RepeatSprite.h"
 
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/LayoutInfo.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
@@ -9,12 +9,12 @@ namespace {
 
 std::shared_ptr<platform::Texture2D> repeatingTexture(const std::string& image) {
     if (!platform::FileUtils::isSafeDataName(image)) {
-        XLog::warn("RepeatSprite: refused picture name \"" + image + "\"");
+        xlog("RepeatSprite: refused picture name \"" + image + "\"");
         return nullptr;
     }
     auto texture = platform::Director::getInstance().getTextureCache().addImage(image);
     if (!texture) {
-        XLog::warn("RepeatSprite: no picture " + image);
+        xlog("RepeatSprite: no picture " + image);
         return nullptr;
     }
     texture->setRepeat(true);

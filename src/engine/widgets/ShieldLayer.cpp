@@ -1,6 +1,6 @@
 #include "engine/widgets/ShieldLayer.h"
 
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/widgets/Button.h"
 #include "platform/Director.h"
 
@@ -26,7 +26,7 @@ const platform::Layer::Ptr& ShieldLayer::layer() {
 void ShieldLayer::addShieldLayer(platform::Node& parent) {
     State& s = state();
     if (!s.layer) {
-        XLog::warn("ShieldLayer.addShieldLayer: called before init; making the layer now");
+        xlog("ShieldLayer.addShieldLayer: called before init; making the layer now");
         init();
     }
     if (s.layer->getParent() != nullptr) {

@@ -1,6 +1,6 @@
 #include "engine/widgets/StrokeBMPLabel.h"
 
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/UiLayoutParser.h"
 #include "platform/FileUtils.h"
 #include "platform/FontAliases.h"
@@ -44,8 +44,7 @@ void StrokeBMPLabel::setFontName(const std::string& name) {
         const std::string aliased =
             bitmapFontFile(platform::FontAliases::getInstance().fileFor(name));
         const std::string chosen = exists(aliased) ? aliased : kDefaultFont;
-        XLog::warn("StrokeTTFFont: no bitmap font " + file + " for \"" + name + "\"; using " +
-                   chosen);
+        xlog("StrokeTTFFont: no bitmap font " + file + " for \"" + name + "\"; using " + chosen);
         file = chosen;
     }
     setFntFile(file);

@@ -1,4 +1,5 @@
 #include "platform/audio/AudioDevice.h"
+#include "platform/LogSink.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -16,19 +17,19 @@ bool AudioDevice::ensureOpen() {
         return open_;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "AudioEngine: no audio (%s); running silent\n", SDL_GetError());
+        platform::logFormat("AudioEngine: no audio (%s); running silent", SDL_GetError());
         failed_ = true;
         return false;
     }
     // The music is Ogg Vorbis; WAV needs no decoder library.
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
-        std::fprintf(stderr, "AudioEngine: no Ogg support (%s)\n", Mix_GetError());
+        platform::logFormat("AudioEngine: no Ogg support (%s)", Mix_GetError());
     } else {
         mixInit_ = true;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::fprintf(stderr, "AudioEngine: cannot open the audio device (%s); running silent\n",
-                     Mix_GetError());
+        platform::logFormat("AudioEngine: cannot open the audio device (%s); running silent",
+                            Mix_GetError());
         if (mixInit_) {
             Mix_Quit();
             mixInit_ = false;

@@ -1,4 +1,5 @@
 #include "platform/audio/AudioEngine.h"
+#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,8 +50,8 @@ bool AudioEngine::openDevice() {
 
 void AudioEngine::logOnce(const std::string& file, const char* what, const char* detail) {
     if (reported_.insert(file).second) {
-        std::fprintf(stderr, "AudioEngine: %s \"%s\"%s%s\n", what, file.c_str(),
-                     detail[0] != '\0' ? ": " : "", detail);
+        platform::logFormat("AudioEngine: %s \"%s\"%s%s", what, file.c_str(),
+                            detail[0] != '\0' ? ": " : "", detail);
     }
 }
 

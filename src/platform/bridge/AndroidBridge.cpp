@@ -1,4 +1,5 @@
 #include "platform/bridge/AndroidBridge.h"
+#include "platform/LogSink.h"
 
 #include <cstdio>
 #include <exception>
@@ -50,10 +51,10 @@ BridgeResult callStaticMethod(const std::string& classPath, const std::string& m
     try {
         return bridge->callStaticMethod(classPath, methodName, args, signature);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "bridge: %s.%s failed: %s\n", classPath.c_str(), methodName.c_str(),
-                     e.what());
+        platform::logFormat("bridge: %s.%s failed: %s", classPath.c_str(), methodName.c_str(),
+                            e.what());
     } catch (...) {
-        std::fprintf(stderr, "bridge: %s.%s failed\n", classPath.c_str(), methodName.c_str());
+        platform::logFormat("bridge: %s.%s failed", classPath.c_str(), methodName.c_str());
     }
     return BridgeResult{};
 }

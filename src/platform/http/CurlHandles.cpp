@@ -1,4 +1,5 @@
 #include "platform/http/CurlHandles.h"
+#include "platform/LogSink.h"
 
 #include <cstdio>
 #include <mutex>
@@ -19,8 +20,7 @@ void ensureCurlGlobalInit() {
     std::call_once(once, [] {
         const CURLcode rc = curl_global_init(CURL_GLOBAL_DEFAULT);
         if (rc != CURLE_OK) {
-            std::fprintf(stderr, "HttpClient: curl_global_init failed: %s\n",
-                         curl_easy_strerror(rc));
+            platform::logFormat("HttpClient: curl_global_init failed: %s", curl_easy_strerror(rc));
         }
     });
 }

@@ -1,4 +1,5 @@
 #include "platform/http/HttpClient.h"
+#include "platform/LogSink.h"
 
 #include <cstdio>
 #include <utility>
@@ -25,9 +26,9 @@ const char* methodName(const HttpRequest& r) {
 
 void logFailure(const HttpRequest& request, const HttpResponse& response) {
     if (response.failure != HttpFailure::None) {
-        std::fprintf(stderr, "HttpClient: %s %s failed (%s): %s\n", methodName(request),
-                     request.url.c_str(), httpFailureName(response.failure),
-                     response.error.c_str());
+        platform::logFormat("HttpClient: %s %s failed (%s): %s", methodName(request),
+                            request.url.c_str(), httpFailureName(response.failure),
+                            response.error.c_str());
     }
 }
 
@@ -64,7 +65,7 @@ HttpClient::HttpClient(const HttpLimits& limits) : limits_(limits) {
     ensureCurlGlobalInit();
     multi_.reset(curl_multi_init());
     if (!multi_) {
-        std::fprintf(stderr, "HttpClient: curl_multi_init failed; requests will fail\n");
+        platform::logFormat("HttpClient: curl_multi_init failed; requests will fail");
         return;
     }
     worker_ = std::thread([this] { workerMain(); });
@@ -87,8 +88,8 @@ HttpLimits HttpClient::limits() const {
 HttpClient::RequestId HttpClient::send(HttpRequest request, CompletionCallback onComplete,
                                        ProgressCallback onProgress) {
     if (stopping_) {
-        std::fprintf(stderr, "HttpClient: %s %s refused: the client is shut down\n",
-                     methodName(request), request.url.c_str());
+        platform::logFormat("HttpClient: %s %s refused: the client is shut down",
+                            methodName(request), request.url.c_str());
         return 0;
     }
     const bool reportProgress = static_cast<bool>(onProgress);

@@ -36,9 +36,10 @@ TEST_F(DevToolsProfilerTest, LogsTheNameAndTheTimeAndReturnsTheResult) {
     EXPECT_EQ(sum, 5);
     ASSERT_EQ(lines_.size(), 1u);
     const std::string& line = lines_[0];
-    const auto at = line.find("\tadd, used:");
+    // The name, ", used:" and the seconds are three tab-separated values.
+    const auto at = line.find("\tadd\t, used:\t");
     ASSERT_NE(at, std::string::npos) << line;
-    const double seconds = std::stod(line.substr(at + std::string("\tadd, used:").size()));
+    const double seconds = std::stod(line.substr(at + std::string("\tadd\t, used:\t").size()));
     EXPECT_GE(seconds, 0);
 }
 

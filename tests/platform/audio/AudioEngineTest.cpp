@@ -61,9 +61,9 @@ TEST_F(AudioTest, FailedMusicLeavesTheCurrentTrackPlaying) {
     ASSERT_TRUE(a.playBackgroundMusic(kTone));
     for (const char* bad : {kMissing, kBroken, ""}) {
         SCOPED_TRACE(bad);
-        ::testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStdout();
         EXPECT_FALSE(a.playBackgroundMusic(bad));
-        const std::string log = ::testing::internal::GetCapturedStderr();
+        const std::string log = ::testing::internal::GetCapturedStdout();
         EXPECT_NE(log.find(std::string("\"") + bad + "\""), std::string::npos) << log;
         EXPECT_TRUE(a.isBackgroundMusicPlaying());
         EXPECT_EQ(a.getBackgroundMusicName(), kTone);
@@ -151,11 +151,11 @@ TEST_F(AudioTest, BadEffectsAreLoggedOnceAndHarmless) {
     AudioEngine& a = audio();
     for (const char* bad : {kMissing, kBroken}) {
         SCOPED_TRACE(bad);
-        ::testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStdout();
         EXPECT_FALSE(a.preloadEffect(bad));
         EXPECT_EQ(a.playEffect(bad), -1);
         EXPECT_EQ(a.playEffect(bad), -1);
-        const std::string log = ::testing::internal::GetCapturedStderr();
+        const std::string log = ::testing::internal::GetCapturedStdout();
         const std::string quoted = std::string("\"") + bad + "\"";
         const auto at = log.find(quoted);
         EXPECT_NE(at, std::string::npos) << log;
@@ -190,11 +190,11 @@ protected:
 
 TEST_F(SilentAudioTest, RunsSilentButAnswersSensibly) {
     AudioEngine& a = audio();
-    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
     EXPECT_TRUE(a.playBackgroundMusic(kTone));
     EXPECT_EQ(a.playEffect(kTone), -1);
     EXPECT_TRUE(a.preloadEffect(kTone));
-    const std::string log = ::testing::internal::GetCapturedStderr();
+    const std::string log = ::testing::internal::GetCapturedStdout();
     EXPECT_TRUE(a.isSilent());
     const auto at = log.find("running silent");
     EXPECT_NE(at, std::string::npos) << log;
@@ -209,10 +209,10 @@ TEST_F(SilentAudioTest, RunsSilentButAnswersSensibly) {
     EXPECT_FALSE(a.isBackgroundMusicPlaying());
 
     // A missing file is still refused, so callers see the same answers as with sound.
-    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
     EXPECT_FALSE(a.playBackgroundMusic(kMissing));
     EXPECT_FALSE(a.preloadEffect(kMissing));
-    ::testing::internal::GetCapturedStderr();
+    ::testing::internal::GetCapturedStdout();
     EXPECT_FALSE(a.isBackgroundMusicPlaying());
 
     a.setEffectsVolume(0.3f);

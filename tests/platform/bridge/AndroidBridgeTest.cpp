@@ -58,9 +58,9 @@ TEST_F(BridgeTest, DesktopAnswersEveryCallNotOkQuietly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);
-        ::testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStdout();
         const BridgeResult r = callStaticMethod(c.classPath, c.method, c.args, c.signature);
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.result.is_null());
     }
@@ -102,9 +102,9 @@ TEST_F(BridgeTest, ThrowingImplementationIsAnsweredNotOk) {
     auto fake = std::make_shared<RecordingBridge>();
     fake->throws = true;
     setAndroidBridge(fake);
-    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
     const BridgeResult r = callStaticMethod("com/engine/OSUtil", "isLowMemory", {}, "()Z");
-    const std::string log = ::testing::internal::GetCapturedStderr();
+    const std::string log = ::testing::internal::GetCapturedStdout();
     EXPECT_FALSE(r.ok);
     EXPECT_NE(log.find("isLowMemory"), std::string::npos);
 }
