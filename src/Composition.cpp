@@ -1,9 +1,8 @@
 #include "Composition.h"
 
-#include <iostream>
-
 #include "board/BubbleAtlas.h"
 #include "board/BubbleConfig.h"
+#include "engine/core/Common.h"
 #include "engine/services/Helper.h"
 #include "level/GameScene.h"
 #include "level/LevelSeams.h"
@@ -48,7 +47,7 @@ void installBoardSources() {
         }
         nlohmann::json content = nlohmann::json::parse(*text, nullptr, false);
         if (content.is_discarded()) {
-            std::cout << "Startup: bubbleconfig.json is not JSON" << std::endl;
+            xlog("Startup: bubbleconfig.json is not JSON");
             return std::nullopt;
         }
         return content;

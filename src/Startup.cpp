@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <ctime>
-#include <iostream>
 
 #include "Composition.h"
 #include "engine/actions/ActionOperator.h"
+#include "engine/core/Common.h"
 #include "engine/core/CommonNet.h"
 #include "engine/core/DeviceScreen.h"
 #include "engine/core/EventCenter.h"
@@ -157,7 +157,7 @@ bool start(const DesktopOptions& options) {
     d.screenshotPath = options.screenshot;
     auto& director = platform::Director::getInstance();
     if (!director.init(d)) {
-        std::cout << "Startup: the window could not be opened" << std::endl;
+        xlog("Startup: the window could not be opened");
         return false;
     }
     // Completed HTTP requests are delivered at the start of each frame.

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/FileUtils.h"
+#include "platform/LogSink.h"
 
 namespace BubbleAtlas {
 namespace {
@@ -24,8 +25,7 @@ State& state() {
 }
 
 void logLine(const std::string& text) {
-    std::printf("BubbleAtlas: %s\n", text.c_str());
-    std::fflush(stdout);
+    platform::logLine("BubbleAtlas: " + text);
 }
 
 std::optional<double> number(const nlohmann::json& j, const char* key) {

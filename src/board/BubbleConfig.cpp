@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include "platform/LogSink.h"
 
 namespace {
 
@@ -13,8 +14,7 @@ constexpr const char* kListKeys[] = {
 };
 
 void logLine(const std::string& text) {
-    std::printf("BubbleConfig: %s\n", text.c_str());
-    std::fflush(stdout);
+    platform::logLine("BubbleConfig: " + text);
 }
 
 struct InstanceState {

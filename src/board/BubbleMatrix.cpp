@@ -9,6 +9,7 @@
 #include "board/TypeIdentify.h"
 #include "engine/core/DeviceScreen.h"
 #include "engine/layout/UiLayoutParser.h"
+#include "platform/LogSink.h"
 
 using platform::Vec2;
 
@@ -20,8 +21,7 @@ BubbleMatrix::Ptr& instanceRef() {
 }
 
 void logLine(const std::string& text) {
-    std::printf("BubbleMatrix: %s\n", text.c_str());
-    std::fflush(stdout);
+    platform::logLine("BubbleMatrix: " + text);
 }
 
 }  // namespace

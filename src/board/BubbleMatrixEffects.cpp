@@ -10,6 +10,7 @@
 #include "engine/core/GameConst.h"
 #include "engine/services/GameSetup.h"
 #include "engine/sprites/XBatchAnimation.h"
+#include "platform/LogSink.h"
 #include "platform/ParticleExplosion.h"
 
 using platform::Vec2;
@@ -17,8 +18,7 @@ using platform::Vec2;
 namespace {
 
 void logLine(const std::string& text) {
-    std::printf("BubbleMatrix: %s\n", text.c_str());
-    std::fflush(stdout);
+    platform::logLine("BubbleMatrix: " + text);
 }
 
 constexpr const char* kBigIceFile = "particle_bigIce.plist";

@@ -10,14 +10,14 @@
 #include "engine/layout/UiLayoutParser.h"
 #include "engine/services/GameSetup.h"
 #include "platform/FileUtils.h"
+#include "platform/LogSink.h"
 
 using platform::Vec2;
 
 namespace {
 
 void logLine(const std::string& text) {
-    std::printf("BubbleMatrix.loadLevel: %s\n", text.c_str());
-    std::fflush(stdout);
+    platform::logLine("BubbleMatrix.loadLevel: " + text);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/GameConst.h"
 #include "engine/layout/UiLayoutParser.h"
 #include "platform/Actions.h"
+#include "platform/LogSink.h"
 #include "platform/SpriteFrameCache.h"
 
 using platform::Vec2;
@@ -16,8 +17,7 @@ using platform::Vec2;
 namespace {
 
 void logLine(const std::string& text) {
-    std::printf("BubbleMatrix: %s\n", text.c_str());
-    std::fflush(stdout);
+    platform::logLine("BubbleMatrix: " + text);
 }
 
 // Gives `to` the picture of a layout sprite; false (and a blank picture) when

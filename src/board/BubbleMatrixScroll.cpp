@@ -6,14 +6,14 @@
 
 #include "board/BubbleMatrix.h"
 #include "board/BulletColors.h"
+#include "platform/LogSink.h"
 
 using platform::Vec2;
 
 namespace {
 
 void logLine(const std::string& text) {
-    std::printf("BubbleMatrix: %s\n", text.c_str());
-    std::fflush(stdout);
+    platform::logLine("BubbleMatrix: " + text);
 }
 
 }  // namespace

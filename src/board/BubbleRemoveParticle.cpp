@@ -1,6 +1,7 @@
 #include "board/BubbleRemoveParticle.h"
 
 #include <cstdio>
+#include "platform/LogSink.h"
 
 namespace BubbleRemoveParticle {
 
@@ -19,8 +20,7 @@ XParticleSystemQuad::Ptr create(const std::string& plist,
         if (e != platform::NodeEvent::Exit) {
             return;
         }
-        std::printf("removePaticle stop!!!\n");
-        std::fflush(stdout);
+        platform::logLine("removePaticle stop!!!");
         if (onLeave) {
             onLeave(*raw);
         }

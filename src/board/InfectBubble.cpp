@@ -8,6 +8,7 @@
 #include "board/BubbleMatrix.h"
 #include "engine/core/EventCenter.h"
 #include "engine/widgets/StrokeTTFFont.h"
+#include "platform/LogSink.h"
 #include "platform/Random.h"
 
 using platform::Vec2;
@@ -15,8 +16,7 @@ using platform::Vec2;
 namespace {
 
 void logLine(const std::string& text) {
-    std::printf("InfectBubble: %s\n", text.c_str());
-    std::fflush(stdout);
+    platform::logLine("InfectBubble: " + text);
 }
 
 constexpr const char* kHandlerId = "InfectBubble.decreaseBubbleNum";

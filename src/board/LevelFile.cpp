@@ -8,6 +8,7 @@
 #include "board/BubbleSizeMap.h"
 #include "board/NameMap.h"
 #include "engine/core/DataDecoder.h"
+#include "platform/LogSink.h"
 
 namespace LevelFile {
 namespace {
@@ -15,8 +16,7 @@ namespace {
 using json = nlohmann::json;
 
 void logLine(std::string_view what, const std::string& text) {
-    std::printf("LevelFile: %.*s: %s\n", static_cast<int>(what.size()), what.data(), text.c_str());
-    std::fflush(stdout);
+    platform::logLine("LevelFile: " + std::string(what) + ": " + text);
 }
 
 // A whole number that fits an int; floats, booleans and anything else are not.

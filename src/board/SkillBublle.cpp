@@ -5,6 +5,7 @@
 #include "board/BubbleMatrix.h"
 #include "board/ClearerMarking.h"
 #include "board/LightningBubble.h"
+#include "platform/LogSink.h"
 
 namespace SkillBublle {
 
@@ -37,8 +38,7 @@ std::vector<Bubble*> getRowContainer(platform::Vec2 cell, BubbleMatrix& matrix) 
     for (double x = cell.x + w / 2; g.isInScreen({x, cell.y}); x += w) {
         take(x);
     }
-    std::printf("SkillBublle: %zu bubbles in three rows\n", out.size());
-    std::fflush(stdout);
+    platform::logLine("SkillBublle: " + std::to_string(out.size()) + " bubbles in three rows");
     return out;
 }
 

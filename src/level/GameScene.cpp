@@ -1,7 +1,6 @@
 #include "level/GameScene.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "board/BulletColors.h"
 #include "board/BulletPool.h"
@@ -10,6 +9,7 @@
 #include "board/PoisonousBubble.h"
 #include "board/SkillBublle.h"
 #include "engine/actions/ActionOperator.h"
+#include "engine/core/Common.h"
 #include "engine/core/DeviceScreen.h"
 #include "engine/core/EventCenter.h"
 #include "engine/core/GameConst.h"
@@ -37,7 +37,7 @@ std::vector<std::weak_ptr<platform::Node>> GameScene::sceneButtonContainer;
 namespace {
 
 void logLine(const std::string& text) {
-    std::cout << "GameScene: " << text << std::endl;
+    xlog(std::string("GameScene: ") + text);
 }
 
 }  // namespace

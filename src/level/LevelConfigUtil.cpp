@@ -1,6 +1,5 @@
 #include "level/LevelConfigUtil.h"
 
-#include <iostream>
 #include <limits>
 
 #include "engine/core/Common.h"
@@ -33,8 +32,8 @@ const json* levels() {
     if (!m.isLoad) {
         Common::lazyInitJson(m, kFileName);
         if (m.content && !m.content->is_array()) {
-            std::cerr << "LevelConfigUtil: " << kFileName
-                      << " is not a list of levels; no level is configured" << std::endl;
+            xlog(std::string("LevelConfigUtil: ") + kFileName +
+                 " is not a list of levels; no level is configured");
         }
     }
     if (!m.content || !m.content->is_array()) {
@@ -188,7 +187,7 @@ std::optional<LevelConfig> getLevelConfig(int level) {
         why = validate(*e);
     }
     if (why) {
-        std::cerr << "LevelConfigUtil: level " << level << " refused: " << *why << std::endl;
+        xlog("LevelConfigUtil: level " + std::to_string(level) + " refused: " + *why);
         return std::nullopt;
     }
     LevelConfig c;

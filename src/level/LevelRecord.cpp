@@ -1,7 +1,7 @@
 #include "level/LevelRecord.h"
+#include "engine/core/Common.h"
 
 #include <fstream>
-#include <iostream>
 
 namespace LevelRecord {
 
@@ -18,7 +18,7 @@ bool append(const Entry& e, const std::string& file) {
         out.flush();
     }
     if (!out) {
-        std::cout << "LevelRecord: cannot append to " << file << std::endl;
+        xlog(std::string("LevelRecord: cannot append to ") + file);
         return false;
     }
     return true;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iostream>
 #include <memory>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Common.h"
 #include "platform/Director.h"
 
 namespace {
@@ -116,7 +116,7 @@ bool TouchReplay::install(const std::string& path) {
     std::string error;
     auto touches = load(path, error);
     if (!touches) {
-        std::cout << "TouchReplay: " << error << "; no replay" << std::endl;
+        xlog(std::string("TouchReplay: ") + error + "; no replay");
         return false;
     }
     auto& director = platform::Director::getInstance();

@@ -120,10 +120,10 @@ TEST(LevelConfigRefusalTest, UnplayableEntriesAreRefused) {
 
 TEST(LevelConfigRefusalTest, ARefusedLevelIsLogged) {
     LevelConfigUtil::setContentForTesting(json::array({{{"start1", 1}, {"start3", 0}}}));
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     EXPECT_EQ(LevelConfigUtil::getLevelConfig(1), std::nullopt);
     EXPECT_EQ(LevelConfigUtil::getLevelConfig(2), std::nullopt);
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("LevelConfigUtil: level 1 refused"), std::string::npos) << log;
     EXPECT_NE(log.find("LevelConfigUtil: level 2 refused: it has no entry"), std::string::npos)
         << log;

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "engine/core/Common.h"
-#include "engine/core/XLog.h"
 #include "engine/store/DataHelper.h"
 #include "level/boosters/ToolBar.h"
 
@@ -25,7 +24,7 @@ Catalogue& catalogue() {
 }
 
 void logLine(const std::string& text) {
-    XLog::info("ChartboosterUtil: " + text);
+    xlog("ChartboosterUtil: " + text);
 }
 
 const nlohmann::json* content() {

@@ -2,9 +2,9 @@
 
 #include "board/Bubble.h"
 #include "board/BubbleConfig.h"
+#include "engine/core/Common.h"
 #include "engine/core/EventCenter.h"
 #include "engine/core/GameConst.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/store/DataHelper.h"
 #include "level/GameScene.h"
@@ -136,7 +136,7 @@ void GameBooster::setSelecterVisible(const std::string& boostername) {
 void GameBooster::useBulletBooster(const std::string& own, const std::optional<std::string>& color,
                                    bool (*isKind)(std::string_view)) {
     if (!color) {
-        XLog::info("GameBooster: the bubble configuration has no bullet for " + own);
+        xlog("GameBooster: the bubble configuration has no bullet for " + own);
         return;
     }
     auto scene = GameScene::getInstance();

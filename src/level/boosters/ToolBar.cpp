@@ -1,8 +1,7 @@
 #include "level/boosters/ToolBar.h"
 
-#include <iostream>
-
 #include "board/Bubble.h"
+#include "engine/core/Common.h"
 #include "engine/core/DeviceScreen.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/store/DataHelper.h"
@@ -15,7 +14,7 @@ namespace ToolBar {
 namespace {
 
 void logLine(const std::string& text) {
-    std::cout << "ToolBar: " << text << std::endl;
+    xlog(std::string("ToolBar: ") + text);
 }
 
 // The row's layout height, kept from the first look so a banner never adds up.

@@ -1,7 +1,7 @@
 #include "level/dialogs/BuyBoosterDialog.h"
 
 #include "engine/actions/ActionOperator.h"
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/services/Helper.h"
 #include "engine/services/HelperSound.h"
@@ -50,8 +50,8 @@ bool BuyBoosterDialog::show() {
         return false;
     }
     if (!s.show) {
-        XLog::info("BuyBoosterDialog: no buy-booster dialog installed; " + *s.boostername +
-                   " cannot be bought here");
+        xlog("BuyBoosterDialog: no buy-booster dialog installed; " + *s.boostername +
+             " cannot be bought here");
         return false;
     }
     s.show(*s.boostername);
@@ -86,7 +86,7 @@ BuyBoosterDialog::Dialog::Dialog(platform::Node::Ptr node, platform::Node::Ptr m
 BuyBoosterDialog::Dialog::Ptr BuyBoosterDialog::Dialog::create(MapHooks hooks) {
     auto node = ObjectCreator::getObjectByName(kName);
     if (!node) {
-        XLog::info("BuyBoosterDialog: no layout holds BuyBoosterDialog; boosters cannot be bought");
+        xlog("BuyBoosterDialog: no layout holds BuyBoosterDialog; boosters cannot be bought");
         return nullptr;
     }
     auto d = std::make_shared<Dialog>(node, ObjectCreator::getObjectByName("MapMaskLayer"));
@@ -128,7 +128,7 @@ void BuyBoosterDialog::Dialog::fill(const std::string& name) {
     if (auto* sprite = dynamic_cast<platform::Sprite*>(icon_.get())) {
         const std::string icon = ChartboosterUtil::getChartboosterIcon(name);
         if (icon.empty() || !sprite->setSpriteFrame(icon)) {
-            XLog::info("BuyBoosterDialog: no icon picture for " + name);
+            xlog("BuyBoosterDialog: no icon picture for " + name);
         }
     }
     DialogParts::setText(title_, ChartboosterUtil::getChartboosterPackageTitle(name));
@@ -154,7 +154,7 @@ void BuyBoosterDialog::Dialog::buyBooster() {
     const int count = ChartboosterUtil::getChartboosterPackageCount(name);
     if (cost < 0 || count <= 0) {
         // A booster the catalogue does not sell: a negative price would pay the player.
-        XLog::info("BuyBoosterDialog: " + name + " is not for sale");
+        xlog("BuyBoosterDialog: " + name + " is not for sale");
         return;
     }
     if (cost <= DataHelper::getCoin()) {

@@ -3,7 +3,7 @@
 #include "board/BubbleConfig.h"
 #include "board/InfectBubble.h"
 #include "engine/actions/ActionOperator.h"
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/services/GameSetup.h"
 #include "engine/services/HelperSound.h"
@@ -38,16 +38,16 @@ BuyBulletDialog::BuyBulletDialog(platform::Node::Ptr node, platform::Node::Ptr m
 BuyBulletDialog::Ptr BuyBulletDialog::create() {
     auto node = ObjectCreator::getObjectByName("buyBulletNode");
     if (!node) {
-        XLog::info(std::string() +
-                   "BuyBulletDialog: the layout has no buyBulletNode; no extra-shots offer");
+        xlog(std::string() +
+             "BuyBulletDialog: the layout has no buyBulletNode; no extra-shots offer");
         return nullptr;
     }
     startPrice.reset();
     if (auto p = GameSetup::getCostCoin(); p && *p >= 0) {
         startPrice = *p;
     } else {
-        XLog::info(std::string() +
-                   "BuyBulletDialog: no usable setting CostCoin; extra shots cannot be bought");
+        xlog(std::string() +
+             "BuyBulletDialog: no usable setting CostCoin; extra shots cannot be bought");
     }
     buyBulletCoins = startPrice;
     auto d =

@@ -3,7 +3,7 @@
 #include "board/BubbleConfig.h"
 #include "board/InfectBubble.h"
 #include "engine/actions/ActionOperator.h"
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/services/GameSetup.h"
 #include "engine/services/HelperSound.h"
@@ -31,8 +31,8 @@ CancelInfectDialog::CancelInfectDialog(platform::Node::Ptr node, platform::Node:
 CancelInfectDialog::Ptr CancelInfectDialog::create() {
     auto node = ObjectCreator::getObjectByName("CancelInfectDialog");
     if (!node) {
-        XLog::info(std::string() +
-                   "CancelInfectDialog: the layout has no CancelInfectDialog; no cure offer");
+        xlog(std::string() +
+             "CancelInfectDialog: the layout has no CancelInfectDialog; no cure offer");
         return nullptr;
     }
     auto d =
@@ -41,9 +41,8 @@ CancelInfectDialog::Ptr CancelInfectDialog::create() {
     if (auto p = GameSetup::getCancelInfectCostCoin(); p && *p >= 0) {
         d->startPrice_ = *p;
     } else {
-        XLog::info(
-            std::string() +
-            "CancelInfectDialog: no usable setting CancelInfectCoin; the cure cannot be bought");
+        xlog(std::string() +
+             "CancelInfectDialog: no usable setting CancelInfectCoin; the cure cannot be bought");
     }
     d->cancelCost_ = d->startPrice_;
     // The mask swallows every touch beneath the dialog once it is attached.

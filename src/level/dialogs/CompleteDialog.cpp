@@ -1,8 +1,8 @@
 #include "level/dialogs/CompleteDialog.h"
 
 #include "engine/actions/ActionOperator.h"
+#include "engine/core/Common.h"
 #include "engine/core/EventCenter.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/services/Helper.h"
 #include "engine/widgets/StrokeTTFFont.h"
@@ -17,8 +17,8 @@ using DialogParts::setText;
 CompleteDialog::Ptr CompleteDialog::create() {
     auto node = ObjectCreator::getObjectByName("CompleteDialog");
     if (!node) {
-        XLog::info(std::string() +
-                   "CompleteDialog: the layout has no CompleteDialog; no complete dialog");
+        xlog(std::string() +
+             "CompleteDialog: the layout has no CompleteDialog; no complete dialog");
         return nullptr;
     }
     auto d = std::make_shared<CompleteDialog>();
@@ -66,9 +66,8 @@ void CompleteDialog::show(platform::Node* parent, int s, long long sc, long long
     if (levelstar_) {
         levelstar_->setCompleteStar(s, true);
     }
-    XLog::info(std::string() + "CompleteDialog: level " + std::to_string(l) + ", " +
-               std::to_string(s) + " stars, score " + std::to_string(sc) + ", coins " +
-               std::to_string(c));
+    xlog(std::string() + "CompleteDialog: level " + std::to_string(l) + ", " + std::to_string(s) +
+         " stars, score " + std::to_string(sc) + ", coins " + std::to_string(c));
     std::weak_ptr<CompleteDialog> self = weak_from_this();
     ActionOperator::playActionByName(node_, "ScaleShow", 0, [self, l] {
         auto d = self.lock();

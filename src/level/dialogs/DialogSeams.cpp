@@ -1,6 +1,6 @@
 #include "level/dialogs/DialogSeams.h"
 
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/services/Helper.h"
 #include "level/GameScene.h"
 #include "level/HookSlot.h"
@@ -22,7 +22,7 @@ bool showNoLifeDialog(platform::Node& parent, std::function<void()> movedIn,
     if (hooks().showNoLifeDialog && hooks().showNoLifeDialog(parent, movedIn, closed)) {
         return true;
     }
-    XLog::info("DialogSeams: no no-lives dialog to show; closing it at once");
+    xlog("DialogSeams: no no-lives dialog to show; closing it at once");
     if (closed) {
         closed();
     }
@@ -39,7 +39,7 @@ void showNoMoneyDialog(const std::string& message) {
     if (hooks().showNoMoneyDialog && hooks().showNoMoneyDialog(message)) {
         return;
     }
-    XLog::info("DialogSeams: no not-enough-money dialog to show; closing it at once");
+    xlog("DialogSeams: no not-enough-money dialog to show; closing it at once");
     noMoneyDialogClosed();
 }
 

@@ -1,8 +1,8 @@
 #include "level/dialogs/GameDialog.h"
 
 #include "engine/actions/ActionOperator.h"
+#include "engine/core/Common.h"
 #include "engine/core/GameConst.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/LayoutInfo.h"
 #include "level/GameScene.h"
 #include "platform/Director.h"
@@ -57,11 +57,11 @@ platform::Node* GameDialog::defaultParent(const char* who) {
     // screen is in front, rather than creating the level scene as a side effect.
     if (platform::Director::hasInstance()) {
         if (auto running = platform::Director::getInstance().getRunningScene()) {
-            XLog::info(std::string(who) + ": no level scene; attached to the running scene");
+            xlog(std::string(who) + ": no level scene; attached to the running scene");
             return running.get();
         }
     }
-    XLog::warn(std::string(who) + ": no level scene and no running scene; not shown");
+    xlog(std::string(who) + ": no level scene and no running scene; not shown");
     return nullptr;
 }
 

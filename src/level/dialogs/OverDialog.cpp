@@ -1,7 +1,7 @@
 #include "level/dialogs/OverDialog.h"
 
 #include "engine/actions/ActionOperator.h"
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/services/Helper.h"
 #include "engine/services/HelperSound.h"
@@ -23,7 +23,7 @@ using DialogParts::setVisible;
 OverDialog::Ptr OverDialog::create() {
     auto node = ObjectCreator::getObjectByName("OverDialog");
     if (!node) {
-        XLog::info(std::string() + "OverDialog: the layout has no OverDialog; no failed dialog");
+        xlog(std::string() + "OverDialog: the layout has no OverDialog; no failed dialog");
         return nullptr;
     }
     auto d = std::make_shared<OverDialog>();
@@ -61,7 +61,7 @@ void OverDialog::show(int l) {
     const int z = GameDialog::layoutZOrder(node_.get());
     GameDialog::attachWithMask(*parent, masklayer_, z, node_, z);
     setText(levelLabel_, "Level " + std::to_string(l));
-    XLog::info(std::string() + "OverDialog: level " + std::to_string(l) + " failed");
+    xlog(std::string() + "OverDialog: level " + std::to_string(l) + " failed");
     std::weak_ptr<OverDialog> self = weak_from_this();
     ActionOperator::playActionByName(node_, "MoveIn", 0, [self, l] {
         if (auto d = self.lock()) {

@@ -1,7 +1,7 @@
 #include "level/dialogs/PauseDialog.h"
 
 #include "engine/actions/ActionOperator.h"
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/services/Helper.h"
 #include "engine/services/HelperSound.h"
@@ -29,7 +29,7 @@ int bubblesOnBoard(GameScene& scene) {
 PauseDialog::Ptr PauseDialog::create() {
     auto node = ObjectCreator::getObjectByName("PauseDialog");
     if (!node) {
-        XLog::info(std::string() + "PauseDialog: the layout has no PauseDialog; no pause dialog");
+        xlog(std::string() + "PauseDialog: the layout has no PauseDialog; no pause dialog");
         return nullptr;
     }
     auto d = std::make_shared<PauseDialog>();

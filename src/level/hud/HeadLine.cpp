@@ -1,7 +1,7 @@
 #include "level/hud/HeadLine.h"
 
+#include "engine/core/Common.h"
 #include "engine/core/DeviceScreen.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/layout/UiLayoutParser.h"
 #include "engine/widgets/NodeUtil.h"
@@ -12,7 +12,7 @@ namespace HeadLine {
 platform::Node::Ptr create() {
     auto line = ObjectCreator::getObjectByName("starLine");
     if (!line) {
-        XLog::warn("HeadLine: no \"starLine\" in the layout");
+        xlog("HeadLine: no \"starLine\" in the layout");
         return nullptr;
     }
     const double screenW = DeviceScreen::width;
@@ -40,7 +40,7 @@ platform::Node::Ptr create() {
     auto star =
         std::dynamic_pointer_cast<platform::Sprite>(ObjectCreator::getObjectByName("lineStar"));
     if (!star) {
-        XLog::warn("HeadLine: no sprite \"lineStar\"; the line has no stars");
+        xlog("HeadLine: no sprite \"lineStar\"; the line has no stars");
         return line;
     }
     for (int k = 1; k <= kStarCount; ++k) {

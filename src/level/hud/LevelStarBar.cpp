@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/actions/ActionOperator.h"
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/LayoutInfo.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/widgets/NodeUtil.h"
@@ -39,7 +39,7 @@ platform::Node::Ptr starTemplate() {
 platform::Node::Ptr pictureCopy(const char* name, const platform::Size& size) {
     auto sprite = std::dynamic_pointer_cast<platform::Sprite>(ObjectCreator::getObjectByName(name));
     if (!sprite) {
-        XLog::warn(std::string("LevelStarBar: no sprite \"") + name + "\"");
+        xlog(std::string("LevelStarBar: no sprite \"") + name + "\"");
         return nullptr;
     }
     auto copy = NodeUtil::cloneCCSprite(*sprite);
@@ -61,12 +61,12 @@ LevelStarBar::Ptr LevelStarBar::create(const platform::Node::Ptr& node,
                                        const platform::Node::Ptr& parent,
                                        const std::vector<std::string>& starname) {
     if (!node) {
-        XLog::warn("LevelStarBar: no node to copy");
+        xlog("LevelStarBar: no node to copy");
         return nullptr;
     }
     auto container = starTemplate();
     if (!container) {
-        XLog::warn(std::string("LevelStarBar: no \"") + kContainer + "\" in the layouts");
+        xlog(std::string("LevelStarBar: no \"") + kContainer + "\" in the layouts");
         return nullptr;
     }
     auto bar = std::make_shared<LevelStarBar>();
@@ -74,7 +74,7 @@ LevelStarBar::Ptr LevelStarBar::create(const platform::Node::Ptr& node,
     for (const std::string& name : starname) {
         auto place = ObjectCreator::getObjectByName(name);
         if (!place) {
-            XLog::warn("LevelStarBar: no star place \"" + name + "\"");
+            xlog("LevelStarBar: no star place \"" + name + "\"");
             continue;
         }
         const platform::Size size = place->getContentSize();

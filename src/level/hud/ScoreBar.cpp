@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/actions/ActionOperator.h"
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/services/HelperSound.h"
 #include "engine/sound/Resource.h"
@@ -24,7 +24,7 @@ ScoreBar::Ptr ScoreBar::create(const ScoreRules::StarScores& firstLevelStars) {
     bar->sceneScore_ = ObjectCreator::getObjectByName("scoreNumber");
     bar->label_ = StrokeTTFFont::from(bar->sceneScore_);
     if (!bar->label_) {
-        XLog::warn("ScoreBar: no label \"scoreNumber\"; the score is kept but not shown");
+        xlog("ScoreBar: no label \"scoreNumber\"; the score is kept but not shown");
     }
     bar->progress_ = ScoreIcon::create();
     bar->getStars();
@@ -38,8 +38,8 @@ void ScoreBar::getStars() {
         star.filled = ObjectCreator::getObjectByName(kFilledStars[i]);
         star.empty = ObjectCreator::getObjectByName(kEmptyStars[i]);
         if (!star.filled || !star.empty) {
-            XLog::warn(std::string("ScoreBar: star mark ") + kFilledStars[i] + " or " +
-                       kEmptyStars[i] + " is missing");
+            xlog(std::string("ScoreBar: star mark ") + kFilledStars[i] + " or " + kEmptyStars[i] +
+                 " is missing");
         }
     }
     // The bursts sit beside the filled stars, one z-order above the first.
@@ -74,8 +74,8 @@ void ScoreBar::resetStarPos() {
         star.needAction = true;
     }
     if (score_[2] <= 0) {
-        XLog::warn("ScoreBar: third star score " + std::to_string(score_[2]) +
-                   " is not positive; the star marks stay where they are");
+        xlog("ScoreBar: third star score " + std::to_string(score_[2]) +
+             " is not positive; the star marks stay where they are");
         return;
     }
     if (!progress_ || !stars_[0].empty) {

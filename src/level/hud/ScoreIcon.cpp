@@ -1,6 +1,6 @@
 #include "level/hud/ScoreIcon.h"
 
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/ObjectCreator.h"
 #include "platform/Sprite.h"
 
@@ -9,7 +9,7 @@ ScoreIcon::Ptr ScoreIcon::create() {
     auto sprite =
         std::dynamic_pointer_cast<platform::Sprite>(ObjectCreator::getObjectByName("proBar"));
     if (!container || !sprite) {
-        XLog::warn(
+        xlog(
             "ScoreIcon: \"ScoreContainer\" or the sprite \"proBar\" is missing; no progress strip");
         return nullptr;
     }

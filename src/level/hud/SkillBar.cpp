@@ -7,8 +7,8 @@
 
 #include "engine/actions/ActionOperator.h"
 #include "engine/actions/ActionUtil.h"
+#include "engine/core/Common.h"
 #include "engine/core/EventCenter.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/LayoutInfo.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/services/GameSetup.h"
@@ -41,14 +41,14 @@ Settings& settings() {
         auto full = GameSetup::getFullSkillCount();
         auto from = GameSetup::getSkillInLevel();
         if (!full || *full <= 0) {
-            XLog::warn(
+            xlog(
                 "SkillBar: \"FullSkillCount\" is missing or not positive; the skill bar stays "
                 "idle");
         } else {
             s.fullCount = *full;
         }
         if (!from) {
-            XLog::warn("SkillBar: \"SkillInLevel\" is missing; the skill bar stays idle");
+            xlog("SkillBar: \"SkillInLevel\" is missing; the skill bar stays idle");
         } else {
             s.skillInLevel = *from;
         }
@@ -59,7 +59,7 @@ Settings& settings() {
 double particleFlyTime() {
     auto t = GameSetup::GetDouble("ParticleFlyTime");
     if (!t || *t < 0) {
-        XLog::warn("SkillBar: \"ParticleFlyTime\" is missing or negative; using 0.6 s");
+        xlog("SkillBar: \"ParticleFlyTime\" is missing or negative; using 0.6 s");
         return SkillBar::kFallbackFlyTime;
     }
     return *t;
@@ -102,7 +102,7 @@ SkillBar::Ptr SkillBar::create(const platform::Node::Ptr& particleLayer,
     bar->scoreBar_ = scoreBar;
     bar->bar_ = ObjectCreator::getObjectByName("SkillBar");
     if (!bar->bar_) {
-        XLog::warn("SkillBar: no \"SkillBar\" in the layout");
+        xlog("SkillBar: no \"SkillBar\" in the layout");
     } else {
         const LayoutInfo* info = LayoutInfo::find(*bar->bar_);
         bar->barBaseY_ = info && info->posY ? *info->posY : bar->bar_->getPositionY();

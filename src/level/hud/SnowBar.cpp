@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/BubbleMatrix.h"
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/LayoutInfo.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/widgets/StrokeTTFFont.h"
@@ -13,7 +13,7 @@ namespace {
 platform::Node::Ptr lookUp(const char* name) {
     auto node = ObjectCreator::getObjectByName(name);
     if (!node) {
-        XLog::warn(std::string("SnowBar: no \"") + name + "\" in the layout");
+        xlog(std::string("SnowBar: no \"") + name + "\" in the layout");
     }
     return node;
 }
@@ -46,7 +46,7 @@ SnowBar::Ptr SnowBar::create() {
 void SnowBar::updateCountlabel() {
     const BubbleMatrix* board = BubbleMatrix::getInstance();
     if (!board) {
-        XLog::warn("SnowBar: no board; the goal bar is left as it is");
+        xlog("SnowBar: no board; the goal bar is left as it is");
         return;
     }
     showSmallCounts(board->HoneyCount, board->CurrentHoneyCount);
@@ -55,7 +55,7 @@ void SnowBar::updateCountlabel() {
 void SnowBar::updateBigTaskLabel() {
     const BubbleMatrix* board = BubbleMatrix::getInstance();
     if (!board) {
-        XLog::warn("SnowBar: no board; the big goal bar is left as it is");
+        xlog("SnowBar: no board; the big goal bar is left as it is");
         return;
     }
     showBigCounts(board->bigHoneyCount, board->CurrentBigHoneyCount);

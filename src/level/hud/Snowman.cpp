@@ -1,6 +1,6 @@
 #include "level/hud/Snowman.h"
 
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/LayoutInfo.h"
 #include "engine/layout/ObjectCreator.h"
 
@@ -8,7 +8,7 @@ Snowman::Ptr Snowman::create() {
     auto man = std::make_shared<Snowman>();
     man->figure_ = ObjectCreator::getObjectByName("shooter_123");
     if (!man->figure_) {
-        XLog::warn("Snowman: no \"shooter_123\" in the layout");
+        xlog("Snowman: no \"shooter_123\" in the layout");
     } else {
         const LayoutInfo* info = LayoutInfo::find(*man->figure_);
         man->baseY_ = info && info->posY ? *info->posY : man->figure_->getPositionY();

@@ -4,8 +4,8 @@
 
 #include "board/BoardHost.h"
 #include "engine/actions/ActionUtil.h"
+#include "engine/core/Common.h"
 #include "engine/core/DeviceScreen.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/LayoutInfo.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/services/GameSetup.h"
@@ -39,7 +39,7 @@ bool WallBonus::earnsBonus(int reflectCount) {
     static bool warned = false;
     if (!count && !warned) {
         warned = true;
-        XLog::warn("WallBonus: \"HitWallCount\" is missing; bounces earn no bonus");
+        xlog("WallBonus: \"HitWallCount\" is missing; bounces earn no bonus");
     }
     return earnsBonus(reflectCount, count);
 }
@@ -48,7 +48,7 @@ platform::Sprite::Ptr WallBonus::createActor() {
     auto source =
         std::dynamic_pointer_cast<platform::Sprite>(ObjectCreator::getObjectByName(kTemplate));
     if (!source) {
-        XLog::warn(std::string("WallBonus: no sprite \"") + kTemplate + "\" in the layout");
+        xlog(std::string("WallBonus: no sprite \"") + kTemplate + "\" in the layout");
         return nullptr;
     }
     return NodeUtil::cloneCCSprite(*source);

@@ -1,9 +1,8 @@
 #include "level/shooting/BulletQueue.h"
 
-#include <iostream>
-
 #include "board/Bubble.h"
 #include "board/BulletColors.h"
+#include "engine/core/Common.h"
 
 namespace {
 
@@ -59,8 +58,9 @@ std::string BulletQueue::ensureBulletColor(const std::string& color) {
     std::string c = color;
     for (int i = 0; !accepted(c); ++i) {
         if (i == kMaxDraws) {
-            std::cerr << "BulletQueue.ensureBulletColor: no colour of the board drawn, using " << c
-                      << std::endl;
+            xlog(
+                std::string("BulletQueue.ensureBulletColor: no colour of the board drawn, using ") +
+                c);
             break;
         }
         c = genBullet();

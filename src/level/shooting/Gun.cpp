@@ -1,8 +1,7 @@
 #include "level/shooting/Gun.h"
 
-#include <iostream>
-
 #include "board/BulletPool.h"
+#include "engine/core/Common.h"
 #include "engine/core/DeviceScreen.h"
 #include "engine/core/Globals.h"
 #include "engine/services/GameSetup.h"
@@ -17,7 +16,7 @@ double Gun::speed() {
 Bubble::Ptr Gun::shoot(const std::string& color, platform::Vec2 launch, platform::Vec2 target) {
     platform::Node* layer = host_.gameLayer();
     if (!layer) {
-        std::cerr << "Gun.shoot: no game layer, nothing fired" << std::endl;
+        xlog("Gun.shoot: no game layer, nothing fired");
         return nullptr;
     }
     Bubble::Ptr bullet = BulletPool::getBulletFromPool(color);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 
 RankDialog& RankDialog::getInstance() {
     static RankDialog strip;
@@ -12,7 +12,7 @@ RankDialog& RankDialog::getInstance() {
 void RankDialog::show(const platform::Node::Ptr& parent, int level) {
     parent_ = parent;
     level_ = level;
-    XLog::info("RankDialog: level " + std::to_string(level) + " (no ranking strip drawn yet)");
+    xlog("RankDialog: level " + std::to_string(level) + " (no ranking strip drawn yet)");
 }
 
 void RankDialog::MoveOut() {

@@ -1,7 +1,6 @@
 #include "online/social/Social.h"
 
 #include "engine/core/Common.h"
-#include "engine/core/XLog.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 
@@ -32,8 +31,8 @@ const nlohmann::json& testFile() {
         nlohmann::json content =
             text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
         if (!content.is_object()) {
-            XLog::info(text ? "Social: socialtest.json is not a JSON object; no test settings"
-                            : "Social: no socialtest.json; no test settings");
+            xlog(text ? "Social: socialtest.json is not a JSON object; no test settings"
+                      : "Social: no socialtest.json; no test settings");
             content = nlohmann::json::object();
         }
         s.testFile = std::move(content);
@@ -107,7 +106,7 @@ void registerFacebookLoginCallback(Done success, Failed fail) {
 
 void facebookLogin(int /*timeout*/, bool ensureSession) {
     if (!ensureSession && isFacebookLogin()) {
-        XLog::info("Social: Don't repeatedly call the login");
+        xlog("Social: Don't repeatedly call the login");
         return;
     }
     cancelPendingLogin();
@@ -122,7 +121,7 @@ void facebookLogin(int /*timeout*/, bool ensureSession) {
 
 void ensureOpenFacebookSession(int timeout) {
     if (!isFacebookLogin()) {
-        XLog::info("Social: no stored log-in to re-open");
+        xlog("Social: no stored log-in to re-open");
         return;
     }
     facebookLogin(timeout, true);
@@ -130,7 +129,7 @@ void ensureOpenFacebookSession(int timeout) {
 
 void facebookLogout(Done success, Done /*fail*/, int /*timeout*/) {
     if (!isFacebookLogin()) {
-        XLog::info("Social: Need FacebookLogin");
+        xlog("Social: Need FacebookLogin");
         return;
     }
     State& s = state();

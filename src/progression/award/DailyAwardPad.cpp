@@ -2,7 +2,6 @@
 
 #include "engine/actions/ActionOperator.h"
 #include "engine/core/Common.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/layout/UiLayoutParser.h"
 #include "engine/services/HelperSound.h"
@@ -55,7 +54,7 @@ platform::Size shownSize(const platform::Node& n) {
 platform::Node::Ptr takeTemplate(const char* name) {
     platform::Node::Ptr n = ObjectCreator::getObjectByName(name);
     if (!n) {
-        XLog::info(std::string("DailyAwardPad: the layout has no ") + name);
+        xlog(std::string("DailyAwardPad: the layout has no ") + name);
     } else if (n->getParent()) {
         n->removeFromParentAndCleanup(false);
     }
@@ -93,7 +92,7 @@ void DailyAwardPad::initPad(MapScene& mapscene) {
     awardNode = takeTemplate("DailyAwardNode");
     itemDataInit();
     if (!awardNode || !ItemConfig) {
-        XLog::info("DailyAwardPad: no daily award this run");
+        xlog("DailyAwardPad: no daily award this run");
         awardNode.reset();
         ItemConfig.reset();
         return;
@@ -126,7 +125,7 @@ void DailyAwardPad::itemDataInit() {
     DataModule module;
     Common::lazyInitJson(module, kDataFile);
     if (!module.content) {
-        XLog::info(std::string("DailyAwardPad: ") + kDataFile + " could not be read or decoded");
+        xlog(std::string("DailyAwardPad: ") + kDataFile + " could not be read or decoded");
         return;
     }
     const json& list = *module.content;
@@ -136,8 +135,8 @@ void DailyAwardPad::itemDataInit() {
                 list[i].value("res", json()).is_string();
     }
     if (!sound) {
-        XLog::info(std::string("DailyAwardPad: ") + kDataFile +
-                   " is not a list of 7 days with \"des\" and \"res\"");
+        xlog(std::string("DailyAwardPad: ") + kDataFile +
+             " is not a list of 7 days with \"des\" and \"res\"");
         return;
     }
     ItemConfig = list;
@@ -150,7 +149,7 @@ void DailyAwardPad::getItemTable() {
     for (int day = 1; day <= dayCount(); ++day) {
         itemTable.push_back(ObjectCreator::getObjectByName("reward_" + std::to_string(day)));
         if (!itemTable.back()) {
-            XLog::info("DailyAwardPad: the layout has no reward_" + std::to_string(day));
+            xlog("DailyAwardPad: the layout has no reward_" + std::to_string(day));
         }
     }
 }
@@ -173,7 +172,7 @@ void DailyAwardPad::setButtonEvent() {
     auto button = std::dynamic_pointer_cast<Button>(ObjectCreator::getObjectByName("Receive"));
     receive_ = button;
     if (!button) {
-        XLog::info("DailyAwardPad: the layout has no Receive button");
+        xlog("DailyAwardPad: the layout has no Receive button");
         return;
     }
     button->setLayoutPicture(kReceiveNormal);
@@ -381,13 +380,13 @@ std::optional<json> DailyAwardPad::getStoreContent() const {
     const json stored = UserDefault::getKeyValue(kStoreKey);
     if (!stored.is_string()) {
         if (!stored.is_null()) {
-            XLog::info("DailyAwardPad: the saved award record is not a text; starting afresh");
+            xlog("DailyAwardPad: the saved award record is not a text; starting afresh");
         }
         return std::nullopt;
     }
     json record = json::parse(stored.get<std::string>(), nullptr, false);
     if (!record.is_object()) {
-        XLog::info("DailyAwardPad: the saved award record does not decode; starting afresh");
+        xlog("DailyAwardPad: the saved award record does not decode; starting afresh");
         return std::nullopt;
     }
     return record;

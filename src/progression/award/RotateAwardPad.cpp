@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/widgets/Button.h"
 #include "platform/CompositeActions.h"
@@ -30,7 +30,7 @@ RotateAwardPad::Ptr RotateAwardPad::create() {
     auto pad = std::make_shared<RotateAwardPad>();
     pad->node_ = ObjectCreator::getObjectByName("awardRotateNode");
     if (!pad->node_) {
-        XLog::info("RotateAwardPad: the layout has no awardRotateNode");
+        xlog("RotateAwardPad: the layout has no awardRotateNode");
         return nullptr;
     }
     pad->init();

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Common.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/store/DataHelper.h"
 #include "engine/widgets/StrokeTTFFont.h"
@@ -21,7 +20,7 @@ LifeBar::Clock& clockSource() {
 platform::Node::Ptr take(const char* name) {
     auto node = ObjectCreator::getObjectByName(name);
     if (!node) {
-        XLog::info(std::string("LifeBar: no layout holds ") + name);
+        xlog(std::string("LifeBar: no layout holds ") + name);
     }
     return node;
 }

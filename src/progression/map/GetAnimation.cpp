@@ -1,7 +1,6 @@
 #include "progression/map/GetAnimation.h"
 
 #include "engine/core/Common.h"
-#include "engine/core/XLog.h"
 
 namespace GetAnimation {
 
@@ -14,7 +13,7 @@ std::string getMapAnimation(const std::string& key) {
             return it->get<std::string>();
         }
     }
-    XLog::info("GetAnimation: mapanimation.json names no animation for " + key);
+    xlog("GetAnimation: mapanimation.json names no animation for " + key);
     return {};
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Common.h"
 #include "engine/core/CommonGeometry.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/layout/UiLayoutParser.h"
 #include "engine/sprites/XBatchAnimation.h"
@@ -21,7 +21,7 @@ namespace {
 platform::Node::Ptr copyOf(const std::string& name) {
     auto source = ObjectCreator::getObjectByName(name);
     if (!source) {
-        XLog::info("LevelButton: no layout holds " + name);
+        xlog("LevelButton: no layout holds " + name);
         return nullptr;
     }
     if (auto* label = StrokeTTFFont::from(source)) {
@@ -49,7 +49,7 @@ LevelButton::Ptr LevelButton::create(const std::optional<std::string>& name) {
         template_ = std::dynamic_pointer_cast<Button>(
             ObjectCreator::getObjectByName("LevelButtonContainer"));
         if (!template_) {
-            XLog::info("LevelButton: no layout holds the button LevelButtonContainer");
+            xlog("LevelButton: no layout holds the button LevelButtonContainer");
             return nullptr;
         }
         // Out of the layout for good; the copies are what the map shows.
@@ -176,7 +176,7 @@ void LevelButton::updateSelfSocialIcon() {
         auto place = std::dynamic_pointer_cast<platform::Sprite>(
             ObjectCreator::getObjectByName("PlayerSelfIcon"));
         if (!place) {
-            XLog::info("LevelButton: no layout holds PlayerSelfIcon");
+            xlog("LevelButton: no layout holds PlayerSelfIcon");
             return;
         }
         selfSocialIcon_ = NodeUtil::cloneCCSprite(*place);
@@ -241,7 +241,7 @@ platform::AnimatedSprite::Ptr LevelButton::create_animation(const std::string& a
     XBatchAnimationLoader::load(animatioFileName);
     auto info = XBatchAnimationLoader::getAnimationInfoByName(animationName);
     if (!info) {
-        XLog::info("LevelButton: " + animatioFileName + " gives no animation " + animationName);
+        xlog("LevelButton: " + animatioFileName + " gives no animation " + animationName);
         return nullptr;
     }
     auto sprite = platform::AnimatedSprite::create();

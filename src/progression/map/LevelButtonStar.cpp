@@ -1,6 +1,6 @@
 #include "progression/map/LevelButtonStar.h"
 
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/services/GameSetup.h"
 #include "engine/widgets/NodeUtil.h"
@@ -16,7 +16,7 @@ platform::Sprite::Ptr templateSprite(const std::string& name) {
 LevelButtonStar::Ptr LevelButtonStar::create() {
     auto full = templateSprite("LevelStarFull_1");
     if (!full) {
-        XLog::info("LevelButtonStar: no layout holds LevelStarFull_1; a button without stars");
+        xlog("LevelButtonStar: no layout holds LevelStarFull_1; a button without stars");
         return nullptr;
     }
     auto star = std::make_shared<LevelButtonStar>();

@@ -1,6 +1,6 @@
 #include "progression/map/Map.h"
 
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/ObjectCreator.h"
 #include "platform/Director.h"
 #include "progression/map/MapLayout.h"
@@ -8,7 +8,7 @@
 Map::Ptr Map::create(double scale, std::function<void(double offsetY)> onOffset) {
     auto layer = ObjectCreator::getObjectByName("Map");
     if (!layer) {
-        XLog::info("Map: no layout holds Map; no world map");
+        xlog("Map: no layout holds Map; no world map");
         return nullptr;
     }
     auto map = std::make_shared<Map>();

@@ -1,7 +1,7 @@
 #include "progression/map/MapPlayDialog.h"
 
+#include "engine/core/Common.h"
 #include "engine/core/EventCenter.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/services/Helper.h"
 #include "engine/services/HelperSound.h"
@@ -38,7 +38,7 @@ MapPlayDialog::MapPlayDialog(platform::Node::Ptr node, platform::Node::Ptr maskl
 MapPlayDialog::Ptr MapPlayDialog::create(const platform::Node::Ptr& parent) {
     auto node = ObjectCreator::getObjectByName(kName);
     if (!node) {
-        XLog::info("MapPlayDialog: no layout holds MapPlayDialog; no level start dialog");
+        xlog("MapPlayDialog: no layout holds MapPlayDialog; no level start dialog");
         return nullptr;
     }
     auto d = std::make_shared<MapPlayDialog>(node, ObjectCreator::getObjectByName("MapMaskLayer"));
@@ -109,7 +109,7 @@ void MapPlayDialog::initOneChartbooster(const std::string& boostername,
     if (!b) {
         auto holder = ObjectCreator::getObjectByName(hostername);
         if (!holder || !parent) {
-            XLog::info("MapPlayDialog: no place " + hostername + " for the booster " + boostername);
+            xlog("MapPlayDialog: no place " + hostername + " for the booster " + boostername);
             booster_.erase(boostername);
             return;
         }

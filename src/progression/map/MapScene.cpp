@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Common.h"
 #include "engine/core/EventCenter.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/layout/UiLayoutParser.h"
 #include "engine/services/Helper.h"
@@ -54,7 +54,7 @@ std::function<void()>& requestConfigurationHook() {
 // loads them here, before its layout needs them.
 void ensureMapResources() {
     if (!platform::SpriteFrameCache::getInstance().hasSpriteFrame("ditu_1.png")) {
-        XLog::info("MapScene: the map's sheets were not loaded before the map; loading them now");
+        xlog("MapScene: the map's sheets were not loaded before the map; loading them now");
         Helper::loadingMapResource();
     }
 }
@@ -82,7 +82,7 @@ void MapScene::build() {
     addChild(platform::LayerColor::create(platform::Color4B{92, 170, 96, 255}), -1);
     root_ = UiLayoutParser::parse(kLayoutFile);
     if (!root_) {
-        XLog::info("MapScene: WorldScene.json gave no layout; the map is empty");
+        xlog("MapScene: WorldScene.json gave no layout; the map is empty");
     } else {
         addChild(root_);
     }
@@ -115,7 +115,7 @@ void MapScene::build() {
     for (const char* name : {"MailButton", "SendLifeButton"}) {
         if (auto b = std::dynamic_pointer_cast<Button>(ObjectCreator::getObjectByName(name))) {
             b->setClickupCallback([n = std::string(name)](double, double) {
-                XLog::info("MapScene: " + n + " needs a logged-in player");
+                xlog("MapScene: " + n + " needs a logged-in player");
             });
         }
     }
@@ -204,7 +204,7 @@ void MapScene::onEnter() {
     updateLevelButton();
     updateCoin();
     if (newlevel != -1) {
-        XLog::info("MapScene: the start dialog of level " + std::to_string(newlevel) + " is next");
+        xlog("MapScene: the start dialog of level " + std::to_string(newlevel) + " is next");
         showPlayDialog(newlevel);
         hightlightlevel = std::max(hightlightlevel, newlevel);
         newlevel = -1;

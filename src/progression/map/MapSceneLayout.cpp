@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "engine/core/Common.h"
 #include "engine/core/CommonGeometry.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/services/GameSetup.h"
 #include "engine/store/DataHelper.h"
@@ -19,7 +19,7 @@ namespace {
 int settingCount(const char* key) {
     auto n = GameSetup::GetInt(key);
     if (!n) {
-        XLog::info(std::string("MapScene: the setting ") + key + " is missing; taken as 0");
+        xlog(std::string("MapScene: the setting ") + key + " is missing; taken as 0");
     }
     return n.value_or(0);
 }
@@ -28,7 +28,7 @@ int settingCount(const char* key) {
 platform::Node::Ptr placeholder(const std::string& prefix, int i) {
     auto node = ObjectCreator::getObjectByName(prefix + std::to_string(i));
     if (!node) {
-        XLog::info("MapScene: no layout holds " + prefix + std::to_string(i));
+        xlog("MapScene: no layout holds " + prefix + std::to_string(i));
     }
     return node;
 }

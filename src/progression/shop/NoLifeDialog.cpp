@@ -1,6 +1,6 @@
 #include "progression/shop/NoLifeDialog.h"
 
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/services/HelperSound.h"
 #include "engine/sound/Resource.h"
@@ -16,7 +16,7 @@ NoLifeDialog::NoLifeDialog(platform::Node::Ptr node, platform::Node::Ptr masklay
 NoLifeDialog::Ptr NoLifeDialog::create() {
     auto node = ObjectCreator::getObjectByName("NoLifeDialog");
     if (!node) {
-        XLog::info("NoLifeDialog: no layout holds NoLifeDialog; no no-lives dialog");
+        xlog("NoLifeDialog: no layout holds NoLifeDialog; no no-lives dialog");
         return nullptr;
     }
     auto d = std::make_shared<NoLifeDialog>(node, ObjectCreator::getObjectByName("MapMaskLayer"));

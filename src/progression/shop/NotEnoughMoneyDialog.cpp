@@ -1,7 +1,7 @@
 #include "progression/shop/NotEnoughMoneyDialog.h"
 
+#include "engine/core/Common.h"
 #include "engine/core/CommonBridge.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/services/Helper.h"
 #include "engine/services/HelperSound.h"
@@ -20,7 +20,7 @@ NotEnoughMoneyDialog::NotEnoughMoneyDialog(platform::Node::Ptr node, platform::N
 NotEnoughMoneyDialog::Ptr NotEnoughMoneyDialog::create() {
     auto node = ObjectCreator::getObjectByName("AlertDialog");
     if (!node) {
-        XLog::info("NotEnoughMoneyDialog: no layout holds AlertDialog; no not-enough-money dialog");
+        xlog("NotEnoughMoneyDialog: no layout holds AlertDialog; no not-enough-money dialog");
         return nullptr;
     }
     auto d = std::make_shared<NotEnoughMoneyDialog>(node,
@@ -73,7 +73,7 @@ void NotEnoughMoneyDialog::showBuyBooster() {
     Helper::playEffect(Resource::SOUND_PANELIN);
     auto buy = BuyBoosterDialog::getDialog();
     if (!buy) {
-        XLog::info("NotEnoughMoneyDialog: no buy-booster dialog to return to");
+        xlog("NotEnoughMoneyDialog: no buy-booster dialog to return to");
         return;
     }
     buy->show(Helper::RunningInstance().get(), [] { BuyBoosterDialog::updateBuyBoosterCoin(); });

@@ -1,8 +1,8 @@
 #include "progression/start/ConnectingNode.h"
 
 #include "engine/actions/ActionOperator.h"
+#include "engine/core/Common.h"
 #include "engine/core/CommonGeometry.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/widgets/ModalLayer.h"
 #include "level/dialogs/GameDialog.h"
@@ -10,7 +10,7 @@
 ConnectingNode::Ptr ConnectingNode::create() {
     auto node = ObjectCreator::getObjectByName("ConnectingNode");
     if (!node) {
-        XLog::info("ConnectingNode: no layout holds ConnectingNode; no busy indicator");
+        xlog("ConnectingNode: no layout holds ConnectingNode; no busy indicator");
         return nullptr;
     }
     auto c = std::make_shared<ConnectingNode>();

@@ -1,8 +1,8 @@
 #include "progression/start/LoadingScene.h"
 
+#include "engine/core/Common.h"
 #include "engine/core/CommonBridge.h"
 #include "engine/core/CommonGeometry.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/UiLayoutParser.h"
 #include "engine/services/Helper.h"
 #include "platform/Director.h"
@@ -42,7 +42,7 @@ LoadingScene::Ptr LoadingScene::create() {
         Common::alignCenterXWithNode(*content, *layer);
         Common::alignBottomWithNode(*content, *layer, 0);
     } else {
-        XLog::info("LoadingScene: " + std::string(kLayoutFile) + " did not parse; a bare backdrop");
+        xlog("LoadingScene: " + std::string(kLayoutFile) + " did not parse; a bare backdrop");
     }
     instance = layer;
     Common::setProcessTouchEvent(true);

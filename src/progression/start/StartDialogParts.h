@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/XLog.h"
+#include "engine/core/Common.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/widgets/ShieldLayer.h"
 #include "level/dialogs/GameDialog.h"
@@ -22,7 +22,7 @@ struct Nodes {
 inline Nodes take(const std::string& name) {
     Nodes n{ObjectCreator::getObjectByName(name), nullptr};
     if (!n.dialog) {
-        XLog::info("StartScene: no layout holds " + name + "; that dialog is left out");
+        xlog("StartScene: no layout holds " + name + "; that dialog is left out");
         return n;
     }
     n.mask = ObjectCreator::getObjectByName("StartBlackLayer");

@@ -1,8 +1,8 @@
 #include "progression/start/StartScene.h"
 
 #include "engine/actions/ActionOperator.h"
+#include "engine/core/Common.h"
 #include "engine/core/CommonBridge.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/layout/UiLayoutParser.h"
 #include "engine/services/Helper.h"
@@ -36,8 +36,7 @@ StartScene::Ptr StartScene::create() {
     if (layer->layout_) {
         layer->addChild(layer->layout_);
     } else {
-        XLog::info("StartScene: " + std::string(kLayoutFile) +
-                   " did not parse; a bare title screen");
+        xlog("StartScene: " + std::string(kLayoutFile) + " did not parse; a bare title screen");
     }
     layer->initUI();
     layer->initMusicButton();
