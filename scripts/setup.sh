@@ -13,6 +13,7 @@ packages=(
     nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libarchive-dev libpugixml-dev
     libcairo2-dev libvorbis-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+    libbackward-cpp-dev libdw-dev
 )
 
 missing=()

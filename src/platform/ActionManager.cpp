@@ -1,10 +1,10 @@
 #include "platform/ActionManager.h"
-#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "platform/Fault.h"
+#include "platform/LogSink.h"
 #include "platform/Node.h"
 
 namespace platform {

@@ -1,10 +1,10 @@
 #include "platform/Animate.h"
-#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "platform/LogSink.h"
 #include "platform/Sprite.h"
 
 namespace platform {

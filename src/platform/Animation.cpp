@@ -1,7 +1,8 @@
 #include "platform/Animation.h"
-#include "platform/LogSink.h"
 
 #include <cstdio>
+
+#include "platform/LogSink.h"
 
 namespace platform {
 

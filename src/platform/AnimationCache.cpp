@@ -1,9 +1,9 @@
 #include "platform/AnimationCache.h"
-#include "platform/LogSink.h"
 
 #include <cstdio>
 
 #include "platform/Director.h"
+#include "platform/LogSink.h"
 
 namespace platform {
 

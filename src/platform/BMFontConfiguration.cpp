@@ -1,5 +1,4 @@
 #include "platform/BMFontConfiguration.h"
-#include "platform/LogSink.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -7,6 +6,7 @@
 #include <set>
 
 #include "platform/FileUtils.h"
+#include "platform/LogSink.h"
 
 namespace platform {
 

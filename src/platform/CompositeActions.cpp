@@ -1,8 +1,9 @@
 #include "platform/CompositeActions.h"
-#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cstdio>
+
+#include "platform/LogSink.h"
 
 namespace platform {
 

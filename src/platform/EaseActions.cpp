@@ -1,9 +1,9 @@
 #include "platform/EaseActions.h"
-#include "platform/LogSink.h"
 
 #include <cstdio>
 
 #include "platform/Easing.h"
+#include "platform/LogSink.h"
 
 namespace platform {
 

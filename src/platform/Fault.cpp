@@ -1,12 +1,14 @@
 #include "platform/Fault.h"
-#include "platform/LogSink.h"
 
-#include <execinfo.h>
+#include <cxxabi.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <mutex>
+
+#include "platform/LogSink.h"
+#include "platform/StackTrace.h"
 
 namespace platform {
 namespace {
@@ -75,32 +77,34 @@ void reportFault(const std::string& message) {
     reportFault(message, trace);
 }
 
-std::string currentStackTrace() {
-    constexpr int kMaxFrames = 64;
-    void* frames[kMaxFrames];
-    const int count = backtrace(frames, kMaxFrames);
-    char** symbols = backtrace_symbols(frames, count);
-    if (symbols == nullptr) {
-        return {};
+namespace {
+
+// The stack where the caught exception was raised, or, when none was
+// recorded, the stack here.
+std::string traceOfCaught(const std::optional<std::string>& atThrow) {
+    if (atThrow) {
+        return *atThrow;
     }
-    std::string out;
-    // Frame 0 is this function itself.
-    for (int i = 1; i < count; ++i) {
-        out += symbols[i];
-        out += '\n';
+    try {
+        return currentStackTrace();
+    } catch (...) {
+        return {};  // a trace is a help, not a need
     }
-    std::free(symbols);
-    return out;
 }
+
+}  // namespace
 
 bool guardCall(const std::function<void()>& fn) {
     try {
         fn();
         return true;
     } catch (const std::exception& e) {
-        reportFault(e.what());
+        reportFault(e.what(),
+                    traceOfCaught(thrownStackTrace(typeid(e), dynamic_cast<const void*>(&e))));
     } catch (...) {
-        reportFault("uncaught exception of unknown type");
+        const std::type_info* type = abi::__cxa_current_exception_type();
+        reportFault("uncaught exception of unknown type",
+                    traceOfCaught(type ? thrownStackTrace(*type, nullptr) : std::nullopt));
     }
     return false;
 }

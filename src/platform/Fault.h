@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/StackTrace.h"
+
 namespace platform {
 
 using FaultHandler = std::function<void(const std::string& message, const std::string& trace)>;
@@ -20,10 +22,8 @@ void setFaultHandler(FaultHandler handler);
 void reportFault(const std::string& message, const std::string& trace);
 void reportFault(const std::string& message);
 
-// The current call stack, one frame a line.
-std::string currentStackTrace();
-
-// Runs fn; an exception it throws goes to reportFault. Returns false when fn faulted.
+// Runs fn; an exception it throws goes to reportFault with the stack where it
+// was raised (StackTrace.h). Returns false when fn faulted.
 bool guardCall(const std::function<void()>& fn);
 
 }  // namespace platform

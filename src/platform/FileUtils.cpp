@@ -1,5 +1,4 @@
 #include "platform/FileUtils.h"
-#include "platform/LogSink.h"
 
 #include <SDL.h>
 
@@ -7,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+#include "platform/LogSink.h"
 
 namespace platform {
 namespace fs = std::filesystem;

@@ -1,10 +1,10 @@
 #include "platform/FontAliases.h"
-#include "platform/LogSink.h"
 
 #include <cctype>
 #include <cstdio>
 
 #include "platform/FileUtils.h"
+#include "platform/LogSink.h"
 
 namespace platform {
 

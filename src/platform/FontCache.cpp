@@ -1,10 +1,11 @@
 #include "platform/FontCache.h"
-#include "platform/LogSink.h"
 
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdio>
+
+#include "platform/LogSink.h"
 
 namespace platform {
 

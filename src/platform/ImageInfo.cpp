@@ -1,5 +1,4 @@
 #include "platform/ImageInfo.h"
-#include "platform/LogSink.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,6 +8,7 @@
 #include <memory>
 
 #include "platform/FileUtils.h"
+#include "platform/LogSink.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #include "platform/LabelAtlas.h"
-#include "platform/LogSink.h"
 
 #include <cstdio>
 
 #include "platform/Director.h"
+#include "platform/LogSink.h"
 #include "platform/Sprite.h"
 #include "platform/Texture.h"
 

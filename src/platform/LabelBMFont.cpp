@@ -1,11 +1,11 @@
 #include "platform/LabelBMFont.h"
-#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "platform/Director.h"
+#include "platform/LogSink.h"
 #include "platform/PicturePart.h"
 #include "platform/Utf8.h"
 

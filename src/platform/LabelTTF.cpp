@@ -1,5 +1,4 @@
 #include "platform/LabelTTF.h"
-#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +7,7 @@
 #include "platform/Director.h"
 #include "platform/FontAliases.h"
 #include "platform/FontCache.h"
+#include "platform/LogSink.h"
 #include "platform/PicturePart.h"
 #include "platform/Renderer.h"
 #include "platform/Utf8.h"

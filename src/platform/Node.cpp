@@ -1,5 +1,4 @@
 #include "platform/Node.h"
-#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "platform/ActionManager.h"
 #include "platform/Director.h"
 #include "platform/Fault.h"
+#include "platform/LogSink.h"
 
 namespace platform {
 

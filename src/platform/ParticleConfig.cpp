@@ -1,5 +1,4 @@
 #include "platform/ParticleConfig.h"
-#include "platform/LogSink.h"
 
 #include <cctype>
 #include <cmath>
@@ -7,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/LogSink.h"
 #include "platform/PropertyList.h"
 
 namespace platform {

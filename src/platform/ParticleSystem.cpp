@@ -1,5 +1,4 @@
 #include "platform/ParticleSystem.h"
-#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +7,7 @@
 
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
+#include "platform/LogSink.h"
 #include "platform/Random.h"
 #include "platform/Renderer.h"
 

@@ -1,5 +1,4 @@
 #include "platform/PropertyList.h"
-#include "platform/LogSink.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/FileUtils.h"
+#include "platform/LogSink.h"
 
 namespace platform::plist {
 

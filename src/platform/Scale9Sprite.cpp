@@ -1,5 +1,4 @@
 #include "platform/Scale9Sprite.h"
-#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <array>
@@ -7,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/Director.h"
+#include "platform/LogSink.h"
 #include "platform/SpriteFrameCache.h"
 
 namespace platform {

@@ -1,5 +1,4 @@
 #include "platform/SpriteFrameCache.h"
-#include "platform/LogSink.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,6 +8,7 @@
 
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
+#include "platform/LogSink.h"
 #include "platform/PropertyList.h"
 
 namespace platform {

@@ -1,10 +1,10 @@
 #include "platform/TouchDispatcher.h"
-#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "platform/Fault.h"
+#include "platform/LogSink.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,4 @@
 #include "platform/XBMPLabel.h"
-#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/FileUtils.h"
+#include "platform/LogSink.h"
 
 namespace platform {
 

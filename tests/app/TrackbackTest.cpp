@@ -5,11 +5,36 @@
 
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Trackback.h"
 #include "platform/Fault.h"
 #include "platform/LogSink.h"
 
 namespace {
+
+// Three calls deep, kept out of line so each is a frame of its own.
+[[gnu::noinline]] void hexpopInnermostThrower(int depth) {
+    if (depth > 0) {
+        throw std::runtime_error("raised three calls deep");
+    }
+}
+[[gnu::noinline]] void hexpopMiddleCaller(int depth) {
+    hexpopInnermostThrower(depth);
+    asm volatile("");  // no tail call: the frame stays
+}
+[[gnu::noinline]] void hexpopOuterCaller(int depth) {
+    hexpopMiddleCaller(depth);
+    asm volatile("");
+}
+[[gnu::noinline]] void hexpopThrowsAnInt(int depth) {
+    if (depth > 0) {
+        throw 42;
+    }
+}
+[[gnu::noinline]] void hexpopReadsAMissingKey(const nlohmann::json& object) {
+    (void)object.at("missing");
+}
 
 class TrackbackTest : public ::testing::Test {
 protected:
@@ -81,6 +106,45 @@ TEST_F(TrackbackTest, CallbackBoundariesHandFaultsToTheHandler) {
     bool ok = platform::guardCall([] { throw std::runtime_error("from a callback"); });
     EXPECT_FALSE(ok);
     EXPECT_EQ(reports_, (std::vector<std::string>{"from a callback"}));
+}
+
+// The trace printed and reported is the stack where the fault was raised,
+// with function names, though the callback boundary caught it far above.
+TEST_F(TrackbackTest, TheTraceIsTheStackWhereTheFaultWasRaised) {
+    std::vector<std::string> traces;
+    Trackback::setReporter(
+        [&](const std::string&, const std::string& trace) { traces.push_back(trace); });
+    Trackback::install();
+    EXPECT_FALSE(platform::guardCall([] { hexpopOuterCaller(3); }));
+    ASSERT_EQ(traces.size(), 1u);
+    const std::string& trace = traces[0];
+    const auto inner = trace.find("hexpopInnermostThrower");
+    const auto middle = trace.find("hexpopMiddleCaller");
+    const auto outer = trace.find("hexpopOuterCaller");
+    ASSERT_NE(inner, std::string::npos) << trace;
+    ASSERT_NE(middle, std::string::npos) << trace;
+    ASSERT_NE(outer, std::string::npos) << trace;
+    // Innermost first, and the frames of the throw machinery are left out.
+    EXPECT_LT(inner, middle);
+    EXPECT_LT(middle, outer);
+    EXPECT_EQ(trace.rfind("#0 ", 0), 0u) << trace;
+    EXPECT_EQ(trace.find("recordThrow"), std::string::npos) << trace;
+    // The printed fault carries the same trace.
+    EXPECT_NE(out_.find("hexpopInnermostThrower"), std::string::npos) << out_;
+}
+
+// Faults of other kinds keep their raising stack too: a non-standard
+// exception and a standard one thrown by library code in a header.
+TEST_F(TrackbackTest, OtherExceptionKindsKeepTheirRaisingStack) {
+    std::vector<std::string> traces;
+    Trackback::setReporter(
+        [&](const std::string&, const std::string& trace) { traces.push_back(trace); });
+    Trackback::install();
+    EXPECT_FALSE(platform::guardCall([] { hexpopThrowsAnInt(1); }));
+    EXPECT_FALSE(platform::guardCall([] { hexpopReadsAMissingKey(nlohmann::json::object()); }));
+    ASSERT_EQ(traces.size(), 2u);
+    EXPECT_NE(traces[0].find("hexpopThrowsAnInt"), std::string::npos) << traces[0];
+    EXPECT_NE(traces[1].find("hexpopReadsAMissingKey"), std::string::npos) << traces[1];
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #include "platform/audio/AudioDevice.h"
-#include "platform/LogSink.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cstdio>
+
+#include "platform/LogSink.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
 #include "platform/audio/AudioEngine.h"
-#include "platform/LogSink.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "platform/FileUtils.h"
+#include "platform/LogSink.h"
 
 namespace platform {
 namespace {

@@ -1,9 +1,9 @@
 #include "platform/bridge/AndroidBridge.h"
-#include "platform/LogSink.h"
 
 #include <cstdio>
 #include <exception>
 
+#include "platform/LogSink.h"
 #include "platform/bridge/DesktopBridge.h"
 
 namespace platform {

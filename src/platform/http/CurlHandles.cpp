@@ -1,8 +1,9 @@
 #include "platform/http/CurlHandles.h"
-#include "platform/LogSink.h"
 
 #include <cstdio>
 #include <mutex>
+
+#include "platform/LogSink.h"
 
 namespace platform {
 

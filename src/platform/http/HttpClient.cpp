@@ -1,10 +1,10 @@
 #include "platform/http/HttpClient.h"
-#include "platform/LogSink.h"
 
 #include <cstdio>
 #include <utility>
 
 #include "platform/Fault.h"
+#include "platform/LogSink.h"
 #include "platform/http/CurlTransfer.h"
 
 namespace platform {
