@@ -157,43 +157,63 @@ std::optional<std::string> FileUtils::getDataFromDataName(const std::string& nam
 }
 
 std::optional<std::string> FileUtils::readWholeFile(const std::string& fullPath) {
+    FileRead read = readWholeFileChecked(fullPath);
+    if (read.status == ReadStatus::Missing) {
+        logFormat("FileUtils: cannot read %s: no such file", fullPath.c_str());
+    }
+    if (read.status != ReadStatus::Ok) {
+        return std::nullopt;
+    }
+    return std::move(read.data);
+}
+
+FileUtils::FileRead FileUtils::readWholeFileChecked(const std::string& fullPath) {
+    FileRead result;
     std::error_code ec;
     const auto size = fs::file_size(fullPath, ec);
     if (ec) {
-        platform::logFormat("FileUtils: cannot read %s: %s", fullPath.c_str(),
-                            ec.message().c_str());
-        return std::nullopt;
+        logFormat("FileUtils: cannot read %s: %s", fullPath.c_str(), ec.message().c_str());
+        result.status =
+            ec == std::errc::no_such_file_or_directory ? ReadStatus::Missing : ReadStatus::Failed;
+        return result;
     }
     if (size > kMaxFileSize) {
-        platform::logFormat("FileUtils: %s is too large (%llu bytes, limit %llu)", fullPath.c_str(),
-                            static_cast<unsigned long long>(size),
-                            static_cast<unsigned long long>(kMaxFileSize));
-        return std::nullopt;
+        logFormat("FileUtils: %s is too large (%llu bytes, limit %llu)", fullPath.c_str(),
+                  static_cast<unsigned long long>(size),
+                  static_cast<unsigned long long>(kMaxFileSize));
+        result.status = ReadStatus::TooLarge;
+        return result;
     }
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) {
-        platform::logFormat("FileUtils: cannot open %s", fullPath.c_str());
-        return std::nullopt;
+        logFormat("FileUtils: cannot open %s", fullPath.c_str());
+        return result;
     }
     std::string data;
     data.resize(static_cast<size_t>(size));
     in.read(data.data(), static_cast<std::streamsize>(size));
     data.resize(static_cast<size_t>(in.gcount()));
     if (in.bad()) {
-        platform::logFormat("FileUtils: read error on %s", fullPath.c_str());
-        return std::nullopt;
+        logFormat("FileUtils: read error on %s", fullPath.c_str());
+        return result;
     }
     // The file may have grown since its size was taken; the cap still holds.
     char extra[4096];
     while (in.read(extra, sizeof extra) || in.gcount() > 0) {
         data.append(extra, static_cast<size_t>(in.gcount()));
         if (data.size() > kMaxFileSize) {
-            platform::logFormat("FileUtils: %s grew past the size limit while read",
-                                fullPath.c_str());
-            return std::nullopt;
+            logFormat("FileUtils: %s grew past the size limit while read", fullPath.c_str());
+            result.status = ReadStatus::TooLarge;
+            return result;
         }
     }
-    return data;
+    if (in.bad()) {
+        logFormat("FileUtils: read error on %s", fullPath.c_str());
+        return result;
+    }
+    result.status = ReadStatus::Ok;
+    result.data = std::move(data);
+    return result;
 }
 
 std::optional<uint64_t> FileUtils::getFileSize(const std::string& fullPath) {

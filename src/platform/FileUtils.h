@@ -49,6 +49,15 @@ public:
 
     // Plain file-system operations on full paths.
     static std::optional<std::string> readWholeFile(const std::string& fullPath);
+    // The same, telling a missing file (not logged) from one that exists but
+    // cannot be read now (permissions, an I/O error) and from one above
+    // kMaxFileSize (both logged).
+    enum class ReadStatus { Ok, Missing, Failed, TooLarge };
+    struct FileRead {
+        ReadStatus status = ReadStatus::Failed;
+        std::string data;  // the content when Ok
+    };
+    static FileRead readWholeFileChecked(const std::string& fullPath);
     static std::optional<uint64_t> getFileSize(const std::string& fullPath);
     static bool renameFile(const std::string& from, const std::string& to);
     static bool fileExists(const std::string& fullPath);

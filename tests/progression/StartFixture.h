@@ -15,6 +15,7 @@
 #include "platform/bridge/AndroidBridge.h"
 #include "progression/start/LoadingScene.h"
 #include "progression/start/StartScene.h"
+#include "support/DeviceFiles.h"
 
 namespace starttest {
 
@@ -24,6 +25,9 @@ public:
     platform::BridgeResult callStaticMethod(const std::string&, const std::string& method,
                                             const platform::BridgeArgs& args,
                                             const std::string&) override {
+        if (auto files = support::deviceFileCall(method, args)) {
+            return *files;
+        }
         std::string call = method;
         if (!args.empty()) {
             call += "(" + nlohmann::json(args[0]).dump() + ")";

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/core/CommonBridge.h"
 #include "engine/core/DataDecoder.h"
 #include "platform/Clock.h"
 #include "platform/Director.h"
@@ -145,6 +146,12 @@ bool writeFile(const std::string& path, const std::string& content, const std::s
 }
 
 bool renameFile(const std::string& srcpath, const std::string& newpath) {
+    if (isAndroid()) {
+        // The app's activity moves files on Android; a call that fails is a failed move.
+        return callJavaFunction<bool>(kAppActivityClass, "renameFile", {srcpath, newpath},
+                                      "(Ljava/lang/String;Ljava/lang/String;)Z")
+            .value_or(false);
+    }
     return platform::FileUtils::renameFile(srcpath, newpath);
 }
 
@@ -158,6 +165,15 @@ bool isFileExists(const std::string& path) {
 }
 
 std::optional<uint64_t> getFileSize(const std::string& filename) {
+    if (isAndroid()) {
+        // Shipped files are inside the application on Android; its Java side measures them.
+        const auto size = callJavaFunction<int64_t>(kFileUtilClass, "getFileSizeFromAssets",
+                                                    {filename}, "(Ljava/lang/String;)I");
+        if (!size || *size < 0) {
+            return std::nullopt;
+        }
+        return static_cast<uint64_t>(*size);
+    }
     std::string full = platform::FileUtils::getInstance().fullPathForFilename(filename);
     if (full.empty()) {
         return std::nullopt;

@@ -59,10 +59,13 @@ std::optional<std::string> readFile(const std::string& path);
 // Writes `content` to `path`: mode "wb" (the default) replaces the file, a mode
 // containing 'a' appends. False (logged) when the file cannot be written.
 bool writeFile(const std::string& path, const std::string& content, const std::string& mode = "wb");
-// Moves a file, replacing any file at the new name.
+// Moves a file, replacing any file at the new name. On Android the app's
+// activity does the move across the bridge ("renameFile"); false when it fails.
 bool renameFile(const std::string& srcpath, const std::string& newpath);
 bool isFileExists(const std::string& path);
-// Size in bytes of the file the search paths give for `filename`.
+// Size in bytes of the shipped file `filename`: through the search paths, or
+// on Android from inside the application across the bridge
+// ("getFileSizeFromAssets"). Nothing when it cannot be told.
 std::optional<uint64_t> getFileSize(const std::string& filename);
 // Names in `directory` (hidden ones included) that contain `ext`, sorted.
 std::vector<std::string> scandir(const std::string& directory, const std::string& ext);

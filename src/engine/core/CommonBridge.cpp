@@ -208,26 +208,6 @@ void setProcessTouchEvent(bool on) {
     callVoid(kEngineActivityClass, "setProcessTouchEvent", {on}, "(Z)V");
 }
 
-std::optional<bool> renameFileOnDevice(const std::string& oldPath, const std::string& newPath) {
-    if (!isAndroid()) {
-        return renameFile(oldPath, newPath);
-    }
-    return callJavaFunction<bool>(kAppActivityClass, "renameFile", {oldPath, newPath},
-                                  "(Ljava/lang/String;Ljava/lang/String;)Z");
-}
-
-std::optional<int64_t> getFileSizeOnDevice(const std::string& filename) {
-    if (!isAndroid()) {
-        const auto size = getFileSize(filename);
-        if (!size || *size > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
-            return std::nullopt;
-        }
-        return static_cast<int64_t>(*size);
-    }
-    return callJavaFunction<int64_t>(kFileUtilClass, "getFileSizeFromAssets", {filename},
-                                     "(Ljava/lang/String;)I");
-}
-
 void resetADHeightForTesting() {
     keptADHeight = 0;
 }

@@ -66,11 +66,7 @@ void showLoadingBackground(bool show);
 void setUserIdToAndroid(const std::string& userId);
 void setNeedShowAndroidLoading(bool show);
 void setProcessTouchEvent(bool on);
-// The bridged forms of renameFile and getFileSize: on Android the Java side
-// does the work (inside the app's assets for the size); elsewhere the file
-// operations of Common.h.
-std::optional<bool> renameFileOnDevice(const std::string& oldPath, const std::string& newPath);
-std::optional<int64_t> getFileSizeOnDevice(const std::string& filename);
+// renameFile and getFileSize (Common.h) take their Android branches themselves.
 
 // Tests: forget the kept banner height.
 void resetADHeightForTesting();

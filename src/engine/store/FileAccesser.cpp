@@ -49,30 +49,54 @@ void FileAccesser::lazyLoadFile() {
     loaded_ = true;
     content_ = nlohmann::json::object();
 
-    std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) {
-        return;  // first run: the file is made on the first flush
+    using Status = platform::FileUtils::ReadStatus;
+    platform::FileUtils::FileRead read = platform::FileUtils::readWholeFileChecked(path_);
+    switch (read.status) {
+        case Status::Missing:
+            return;  // first run: the file is made on the first flush
+        case Status::Failed:
+            refuseWrites("cannot be read now");
+            return;
+        case Status::TooLarge:
+            refuseWrites("is larger than the store reads");
+            return;
+        case Status::Ok:
+            break;
     }
-    auto bytes = platform::FileUtils::readWholeFile(path_);
-    if (bytes && bytes->empty()) {
+    if (read.data.empty()) {
         return;
     }
-    if (bytes) {
-        if (auto object = decode(*bytes)) {
-            content_ = std::move(*object);
+    if (auto object = decode(read.data)) {
+        content_ = std::move(*object);
+        return;
+    }
+    setAside();
+}
+
+// A damaged store is kept for inspection under a name no earlier one has,
+// instead of being overwritten at the next flush.
+void FileAccesser::setAside() {
+    constexpr int kMaxSetAside = 1000;
+    for (int n = 0; n < kMaxSetAside; ++n) {
+        const std::string bad = n == 0 ? path_ + ".bad" : path_ + "." + std::to_string(n) + ".bad";
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(bad, ec))) {
+            continue;
+        }
+        if (StoreFile::rename(path_, bad)) {
+            xlog("FileAccesser: " + path_ + " is damaged, moved to " + bad +
+                 "; starting from empty data");
             return;
         }
+        break;
     }
-    // Keep the unreadable file for inspection instead of overwriting it at the
-    // next flush, and start from the empty object.
-    const std::string bad = path_ + ".bad";
-    if (Common::renameFile(path_, bad)) {
-        xlog("FileAccesser: " + path_ + " is unreadable, moved to " + bad +
-             "; starting from empty data");
-    } else {
-        xlog("FileAccesser: " + path_ + " is unreadable and could not be moved aside" +
-             "; starting from empty data");
-    }
+    refuseWrites("is damaged and could not be moved aside");
+}
+
+void FileAccesser::refuseWrites(const std::string& why) {
+    writable_ = false;
+    xlog("FileAccesser: " + path_ + " " + why +
+         "; it is left as it is and this run saves nothing to it");
 }
 
 nlohmann::json FileAccesser::getKeyValue(const std::string& key, const nlohmann::json& fallback) {
@@ -97,10 +121,24 @@ bool FileAccesser::flush() {
     if (!loaded_) {
         return true;  // nothing read, nothing changed
     }
+    if (!writable_) {
+        if (!refusalLogged_) {
+            xlog("FileAccesser: not saving " + path_ + ": the file could not be read this run");
+            refusalLogged_ = true;
+        }
+        return false;
+    }
     // Texts with broken UTF-8 are written with replacement characters rather
     // than failing the whole save.
     const std::string text =
         content_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // What the reader would refuse is never written (the cipher text is as
+    // long as the text): the old file stays readable.
+    if (text.size() > platform::FileUtils::kMaxFileSize) {
+        xlog("FileAccesser: not saving " + path_ + ": " + std::to_string(text.size()) +
+             " bytes is more than the store reads back");
+        return false;
+    }
     auto cipher = Helper::encryptString(text);
     if (!cipher) {
         xlog("FileAccesser: cannot encrypt " + path_ + "; the file is unchanged");

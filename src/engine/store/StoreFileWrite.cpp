@@ -13,6 +13,15 @@ namespace StoreFile {
 
 namespace {
 
+bool renameThroughCommon(const std::string& from, const std::string& to) {
+    return Common::renameFile(from, to);
+}
+
+SystemCalls& calls() {
+    static SystemCalls c = realSystemCalls();
+    return c;
+}
+
 // Owns a POSIX descriptor; close() reports the result so a failed close of the
 // temporary file (data not on disk) is seen before the rename.
 class Fd {
@@ -31,7 +40,7 @@ public:
     bool close() {
         const int fd = fd_;
         fd_ = -1;
-        return ::close(fd) == 0;
+        return calls().close(fd) == 0;
     }
 
 private:
@@ -66,7 +75,7 @@ bool writeTemporary(const std::string& tmppath, std::string_view data) {
         logErrno("cannot write", tmppath);
         return false;
     }
-    if (::fsync(fd.get()) != 0) {
+    if (calls().fsync(fd.get()) != 0) {
         logErrno("cannot sync", tmppath);
         return false;
     }
@@ -81,7 +90,7 @@ bool syncDirectory(const std::string& path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     const std::string dir = parent.empty() ? std::string(".") : parent.string();
     Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd.valid() || ::fsync(fd.get()) != 0) {
+    if (!fd.valid() || calls().fsync(fd.get()) != 0) {
         logErrno("cannot sync directory", dir);
         return false;
     }
@@ -90,12 +99,25 @@ bool syncDirectory(const std::string& path) {
 
 }  // namespace
 
+const SystemCalls& realSystemCalls() {
+    static const SystemCalls real{::fsync, ::close, renameThroughCommon};
+    return real;
+}
+
+bool rename(const std::string& from, const std::string& to) {
+    return calls().rename(from, to);
+}
+
+void setSystemCallsForTesting(const SystemCalls& c) {
+    calls() = c;
+}
+
 bool replaceDurably(const std::string& path, const std::string& tmppath, std::string_view data) {
     if (!writeTemporary(tmppath, data)) {
         ::unlink(tmppath.c_str());
         return false;
     }
-    if (!Common::renameFile(tmppath, path)) {
+    if (!calls().rename(tmppath, path)) {
         // The new data stays in the temporary file; the next write tries again.
         xlog("StoreFile: cannot move " + tmppath + " onto " + path);
         return false;

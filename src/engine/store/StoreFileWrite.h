@@ -15,4 +15,20 @@ namespace StoreFile {
 // failure.
 bool replaceDurably(const std::string& path, const std::string& tmppath, std::string_view data);
 
+// Moves a file with the rename below (Common::renameFile unless a test
+// replaced it); false (logged by the mover) when it fails.
+bool rename(const std::string& from, const std::string& to);
+
+// The operating-system calls the write makes, replaceable so tests can make
+// each step fail as a full disk, a failing device or a busy target would.
+struct SystemCalls {
+    int (*fsync)(int fd);
+    int (*close)(int fd);
+    bool (*rename)(const std::string& from, const std::string& to);
+};
+// The real calls (rename through Common::renameFile, the Android bridge included).
+const SystemCalls& realSystemCalls();
+// Tests: the calls to use from now on; realSystemCalls() restores them.
+void setSystemCallsForTesting(const SystemCalls& calls);
+
 }  // namespace StoreFile

@@ -174,11 +174,11 @@ TEST_F(BridgeWrapperTest, DesktopBannerHeightFollowsTheScreenWidthAndIsKept) {
 TEST_F(BridgeWrapperTest, DesktopFileWrappersUseTheFileSystem) {
     TempDir dir;
     const std::string from = dir.write("a.txt", "12345");
-    EXPECT_EQ(Common::getFileSizeOnDevice(from), 5);
-    EXPECT_EQ(Common::renameFileOnDevice(from, dir.file("b.txt")), true);
+    EXPECT_EQ(Common::getFileSize(from), 5u);
+    EXPECT_TRUE(Common::renameFile(from, dir.file("b.txt")));
     EXPECT_FALSE(Common::isFileExists(from));
     EXPECT_TRUE(Common::isFileExists(dir.file("b.txt")));
-    EXPECT_EQ(Common::getFileSizeOnDevice(dir.file("missing.txt")), std::nullopt);
+    EXPECT_EQ(Common::getFileSize(dir.file("missing.txt")), std::nullopt);
 }
 
 // What each wrapper sends across the bridge on Android.
@@ -219,7 +219,7 @@ TEST_F(BridgeWrapperTest, AndroidCallsNameTheirClassMethodAndSignature) {
          "showLoadingBackground",
          "(Z)V",
          {false}},
-        {[] { Common::renameFileOnDevice("a", "b"); },
+        {[] { Common::renameFile("a", "b"); },
          kApp,
          "renameFile",
          "(Ljava/lang/String;Ljava/lang/String;)Z",
@@ -230,7 +230,7 @@ TEST_F(BridgeWrapperTest, AndroidCallsNameTheirClassMethodAndSignature) {
         {[] { Common::isLowMemory(); }, kOS, "isLowMemory", "()Z", {}},
         {[] { Common::getThreadId(); }, kOS, "getTid", "()I", {}},
         {[] { Common::isNetworkConnect(); }, kNet, "isNetworkAvailable", "()Z", {}},
-        {[] { Common::getFileSizeOnDevice("level_1.mp"); },
+        {[] { Common::getFileSize("level_1.mp"); },
          kFile,
          "getFileSizeFromAssets",
          "(Ljava/lang/String;)I",
@@ -321,8 +321,8 @@ TEST_F(BridgeWrapperTest, AndroidFailedCallsGiveTheFallbacks) {
         EXPECT_EQ(q.ask(), fallbacks().at(q.name));
     }
     EXPECT_EQ(Common::isNetworkConnect(), std::nullopt);
-    EXPECT_EQ(Common::renameFileOnDevice("a", "b"), std::nullopt);
-    EXPECT_EQ(Common::getFileSizeOnDevice("a"), std::nullopt);
+    EXPECT_FALSE(Common::renameFile("a", "b"));
+    EXPECT_EQ(Common::getFileSize("a"), std::nullopt);
     EXPECT_DOUBLE_EQ(Common::getADHeight(), 0);
     const double f = std::stod(Common::secureRandom());  // falls back to the local generator
     EXPECT_GE(f, 0.0);

@@ -13,6 +13,7 @@
 #include "engine/store/DataHelper.h"
 #include "engine/store/UserDefault.h"
 #include "platform/bridge/AndroidBridge.h"
+#include "support/DeviceFiles.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ public:
                                             const std::string& methodName,
                                             const platform::BridgeArgs& args,
                                             const std::string& signature) override {
+        if (auto files = support::deviceFileCall(methodName, args)) {
+            return *files;
+        }
         calls.push_back(classPath + "." + methodName + signature);
         lastArgs = args;
         return {true, nullptr};

@@ -20,6 +20,7 @@
 #include "platform/Director.h"
 #include "platform/bridge/AndroidBridge.h"
 #include "platform/http/HttpTestSupport.h"
+#include "support/DeviceFiles.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ public:
     platform::BridgeResult callStaticMethod(const std::string& classPath, const std::string& method,
                                             const platform::BridgeArgs& args,
                                             const std::string&) override {
+        if (auto files = support::deviceFileCall(method, args)) {
+            return *files;
+        }
         if (classPath == "dur/adiduv/tarvel/MainActivity") {
             calls.push_back({method, args});
         }

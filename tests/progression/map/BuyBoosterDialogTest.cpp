@@ -14,6 +14,7 @@
 #include "level/dialogs/DialogSeams.h"
 #include "platform/bridge/AndroidBridge.h"
 #include "progression/MapSceneFixture.h"
+#include "support/DeviceFiles.h"
 
 namespace {
 
@@ -22,8 +23,11 @@ using namespace maptest;
 class AdBridge : public platform::AndroidBridge {
 public:
     platform::BridgeResult callStaticMethod(const std::string&, const std::string& method,
-                                            const platform::BridgeArgs&,
+                                            const platform::BridgeArgs& args,
                                             const std::string&) override {
+        if (auto files = support::deviceFileCall(method, args)) {
+            return *files;
+        }
         calls.push_back(method);
         auto it = answers.find(method);
         if (it == answers.end()) {
