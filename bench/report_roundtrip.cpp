@@ -18,6 +18,8 @@
 #include <string>
 #include <thread>
 
+#include "QuietStdout.h"
+#include "ReportBenchRun.h"
 #include "engine/core/CommonNet.h"
 #include "engine/services/GameSetup.h"
 #include "engine/services/UserReport.h"
@@ -99,40 +101,13 @@ private:
     std::atomic<bool> stopping_{false};
 };
 
-// Sends stdout to /dev/null while alive: every report prints a line.
-class QuietStdout {
-public:
-    QuietStdout() {
-        std::fflush(stdout);
-        saved_ = ::dup(1);
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, 1);
-        ::close(null);
-    }
-    ~QuietStdout() {
-        std::fflush(stdout);
-        ::dup2(saved_, 1);
-        ::close(saved_);
-    }
-
-private:
-    int saved_ = -1;
-};
-
 void BM_ReportRoundTrip(benchmark::State& state) {
     TinyLogServer server;
     if (server.port() == 0) {
         state.SkipWithError("the loopback server could not start");
         return;
     }
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("hexpop-bench-report-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "setup.json") << "{\"LogServer\": \"127.0.0.1:" << server.port() << "\"}";
-    GameSetup::resetForTesting((dir / "setup.json").string());
-    UserDefault::resetForTesting(dir.string());
-    Common::setNetworkOverride(true);
-    UserReport::resetForTesting();
+    ReportBenchRun run("report", "127.0.0.1:" + std::to_string(server.port()), true);
     platform::HttpClient& client = platform::HttpClient::getInstance();
     {
         QuietStdout quiet;
@@ -145,14 +120,7 @@ void BM_ReportRoundTrip(benchmark::State& state) {
             }
         }
     }
-    state.counters["cached"] = static_cast<double>(DataHelper::getCachedLog().size());
-    platform::HttpClient::purge();
-    UserReport::resetForTesting();
-    Common::setNetworkOverride(std::nullopt);
-    GameSetup::resetForTesting();
-    UserDefault::resetForTesting();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    state.counters["cached"] = static_cast<double>(UserReport::cachedReports().size());
 }
 BENCHMARK(BM_ReportRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -171,10 +171,12 @@ FileUtils::FileRead FileUtils::readWholeFileChecked(const std::string& fullPath)
     FileRead result;
     std::error_code ec;
     const auto size = fs::file_size(fullPath, ec);
+    if (ec == std::errc::no_such_file_or_directory) {
+        result.status = ReadStatus::Missing;  // the caller decides whether that is worth a line
+        return result;
+    }
     if (ec) {
         logFormat("FileUtils: cannot read %s: %s", fullPath.c_str(), ec.message().c_str());
-        result.status =
-            ec == std::errc::no_such_file_or_directory ? ReadStatus::Missing : ReadStatus::Failed;
         return result;
     }
     if (size > kMaxFileSize) {

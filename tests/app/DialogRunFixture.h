@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -74,15 +75,24 @@ protected:
         }
     }
 
-    // A data root that is the built one with level 1 given `shots` shots.
-    fs::path rootWithShots(int shots) {
+    // A data root in the run's folder made of links to the built one, less
+    // the entries named in `own` (the caller writes those).
+    fs::path linkedRoot(const std::vector<std::string>& own) {
         const fs::path root = dir / "res";
-        fs::create_directories(root / "data");
+        fs::create_directories(root);
         for (const auto& e : fs::directory_iterator(HEXPOP_DATA_ROOT)) {
-            if (e.path().filename() != "data") {
-                fs::create_directory_symlink(e.path(), root / e.path().filename());
+            const std::string name = e.path().filename().string();
+            if (std::find(own.begin(), own.end(), name) == own.end() && !fs::exists(root / name)) {
+                fs::create_directory_symlink(e.path(), root / name);
             }
         }
+        return root;
+    }
+
+    // A data root that is the built one with level 1 given `shots` shots.
+    fs::path rootWithShots(int shots) {
+        const fs::path root = linkedRoot({"data"});
+        fs::create_directories(root / "data");
         for (const auto& e : fs::directory_iterator(fs::path(HEXPOP_DATA_ROOT) / "data")) {
             if (e.path().filename() != "levelconfig.json") {
                 fs::create_symlink(e.path(), root / "data" / e.path().filename());
@@ -95,6 +105,20 @@ protected:
         return root;
     }
 
+    // The run's settings name a log server, as a deployment's do, so the
+    // reports made while offline wait in the cache where the tests read them.
+    fs::path withLogServer(fs::path root) {
+        if (root == fs::path(HEXPOP_DATA_ROOT)) {
+            root = linkedRoot({"setup.json"});
+        }
+        nlohmann::json setup;
+        std::ifstream(fs::path(HEXPOP_DATA_ROOT) / "setup.json") >> setup;
+        setup["LogServer"] = "127.0.0.1:9";
+        fs::remove(root / "setup.json");
+        std::ofstream(root / "setup.json") << setup.dump();
+        return root;
+    }
+
     // Starts the game in level 1 with one touch per shot, 2 s apart from 3 s on.
     void start(const std::vector<Shot>& shots, const fs::path& root = HEXPOP_DATA_ROOT) {
         replayscript::writeReplay(dir / "replay.json", shots);
@@ -102,7 +126,7 @@ protected:
         o.headless = true;
         o.fixedStep = true;
         o.seed = 7;
-        o.dataRoot = root.string();
+        o.dataRoot = withLogServer(root).string();
         o.writableDir = (dir / "w").string();
         o.online = false;
         o.level = 1;
@@ -182,7 +206,7 @@ protected:
     // The reports of one event cached while offline, in order.
     static std::vector<nlohmann::json> reports(const std::string& event) {
         std::vector<nlohmann::json> out;
-        for (const auto& r : DataHelper::getCachedLog()) {
+        for (const auto& r : UserReport::cachedReports()) {
             if (r.is_object() && r.value("event", "") == event) {
                 out.push_back(r);
             }

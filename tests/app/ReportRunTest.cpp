@@ -88,9 +88,13 @@ TEST(ReportRun, EnteringTheMapSendsTheCachedReportsAsOneBatch) {
     GameSetup::resetForTesting();
     UserDefault::resetForTesting(options.writableDir);
     UserReport::resetForTesting();
-    ASSERT_TRUE(Startup::start(options));
+    // Reports an earlier run left in the saved data.
+    fs::create_directories(options.writableDir);
     DataHelper::setCachedLog(
         nlohmann::json::array({{{"event", "cached-one"}}, {{"event", "cached-two"}}}));
+    ASSERT_TRUE(DataHelper::flush());
+    UserDefault::resetForTesting(options.writableDir);
+    ASSERT_TRUE(Startup::start(options));
 
     auto& director = platform::Director::getInstance();
     for (int frame = 0; frame < 3; ++frame) {
@@ -116,11 +120,11 @@ TEST(ReportRun, EnteringTheMapSendsTheCachedReportsAsOneBatch) {
     ASSERT_TRUE(body["content"].is_array());
     EXPECT_GE(body["content"].size(), 2u);
     // Once the server took the batch, what it carried leaves the cache.
-    for (int frame = 0; frame < 300 && !DataHelper::getCachedLog().empty(); ++frame) {
+    for (int frame = 0; frame < 300 && !UserReport::cachedReports().empty(); ++frame) {
         director.runFrame(1.0 / 60);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    EXPECT_TRUE(DataHelper::getCachedLog().empty());
+    EXPECT_TRUE(UserReport::cachedReports().empty());
 
     LoadingScene::purge();
     StartScene::purge();

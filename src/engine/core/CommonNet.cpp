@@ -40,24 +40,36 @@ void postData(const std::string& url, const std::string& data, const HeaderTable
 void postData(const std::string& url, const std::string& data, const HeaderTable& header,
               PostCallback successCallback, PostCallback failCallback,
               PostCallback noReplyCallback) {
+    postDataForStatus(url, data, header,
+                      [success = std::move(successCallback), fail = std::move(failCallback),
+                       noReply = std::move(noReplyCallback)](std::optional<int> status) {
+                          if (!status) {
+                              call(noReply);
+                          } else if (*status >= 400) {
+                              call(fail);
+                          } else {
+                              call(success);
+                          }
+                      });
+}
+
+void postDataForStatus(const std::string& url, const std::string& data, const HeaderTable& header,
+                       StatusCallback done) {
     xlog("Common.postData: " + url + " " + data);
     platform::HttpRequest request = platform::HttpRequest::post(url, data);
     for (const auto& [name, value] : header) {
         request.addHeader(name, value);
     }
-    auto onComplete = [success = std::move(successCallback), fail = std::move(failCallback),
-                       noReply = noReplyCallback](const platform::HttpResponse& response) {
-        // A transfer cut short may carry a status; only a whole reply counts.
-        if (!response.completed()) {
-            call(noReply);
-        } else if (response.status >= 400) {
-            call(fail);
-        } else {
-            call(success);
+    auto onComplete = [done](const platform::HttpResponse& response) {
+        if (!done) {
+            return;
         }
+        // A transfer cut short may carry a status; only a whole reply counts.
+        done(response.completed() ? std::optional<int>(response.status) : std::nullopt);
     };
-    if (platform::HttpClient::getInstance().send(std::move(request), std::move(onComplete)) == 0) {
-        call(noReplyCallback);
+    if (platform::HttpClient::getInstance().send(std::move(request), std::move(onComplete)) == 0 &&
+        done) {
+        done(std::nullopt);
     }
 }
 

@@ -27,6 +27,13 @@ void postData(const std::string& url, const std::string& data, const HeaderTable
               PostCallback successCallback, PostCallback failCallback,
               PostCallback noReplyCallback);
 
+// The same post, handing `done` the reply's HTTP status, or absent when no
+// whole reply came (also at once when the client refuses the request). For
+// callers that treat a refusal (4xx) apart from a server error (5xx).
+using StatusCallback = std::function<void(std::optional<int> status)>;
+void postDataForStatus(const std::string& url, const std::string& data, const HeaderTable& header,
+                       StatusCallback done);
+
 // Posts `data` as "text/plain" and waits for the reply, then hands the reply
 // body (empty when none arrived) to `callback` unless it is empty.
 void postData2(const std::string& url, const std::string& data,

@@ -10,6 +10,7 @@
 #include "engine/core/CommonNet.h"
 #include "engine/core/DeviceScreen.h"
 #include "engine/services/GameSetup.h"
+#include "engine/services/ReportCache.h"
 #include "engine/store/DataHelper.h"
 #include "engine/store/UserDefault.h"
 #include "platform/crypto/Base64.h"
@@ -28,6 +29,7 @@ struct State {
     bool isInit = false;
     LevelProvider levelProvider;
     bool batchInFlight = false;
+    bool noServerLogged = false;
     // Completions of a batch sent before a reset must not touch the new state.
     uint64_t generation = 0;
 };
@@ -56,39 +58,6 @@ std::string encode(const json& object) {
     return object.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-json cachedList() {
-    json list = DataHelper::getCachedLog();
-    if (!list.is_array()) {
-        xlog("UserReport: the cached reports are not a list; starting a new one");
-        return json::array();
-    }
-    return list;
-}
-
-void cache(const std::string& text) {
-    json report = json::parse(text, nullptr, false);
-    if (report.is_discarded() || !report.is_object()) {
-        xlog("UserReport: a report that is not a JSON object is dropped");
-        return;
-    }
-    json list = cachedList();
-    list.push_back(std::move(report));
-    DataHelper::setCachedLog(list);
-}
-
-// Removes one cached copy of each report that a delivered batch carried;
-// reports cached while it was on its way stay.
-void removeDelivered(const json& delivered) {
-    json list = cachedList();
-    for (const json& report : delivered) {
-        auto it = std::find(list.begin(), list.end(), report);
-        if (it != list.end()) {
-            list.erase(it);
-        }
-    }
-    DataHelper::setCachedLog(list);
-}
-
 // Whole numbers are written as integers.
 json number(double value) {
     if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9.0e15) {
@@ -104,8 +73,11 @@ json newReport(const std::string& eventName) {
     return report;
 }
 
-void send(const json& report) {
-    sendEvent(encode(report));
+void sendReport(json report, const std::string& text);
+
+void send(json report) {
+    const std::string text = encode(report);
+    sendReport(std::move(report), text);
 }
 
 }  // namespace
@@ -273,22 +245,75 @@ void acceptMail() {
 
 // --- sending ---
 
-void sendEvent(const std::string& text) {
+namespace {
+
+// The server's answer for reports that were on their way: delivered (below
+// 400) or refused (4xx) leave the cache; a server error or no answer leaves
+// them for the next batch.
+enum class Answer { Delivered, Refused, Retry };
+
+Answer answerOf(std::optional<int> status) {
+    if (!status || *status >= 500) {
+        return Answer::Retry;
+    }
+    return *status >= 400 ? Answer::Refused : Answer::Delivered;
+}
+
+bool current(uint64_t generation) {
+    return state().generation == generation;
+}
+
+std::optional<std::string> serverUrl() {
+    auto url = reportUrl();
+    if (!url && !state().noServerLogged) {
+        state().noServerLogged = true;
+        xlog("UserReport: no \"LogServer\" setting; reports are neither sent nor kept");
+    }
+    return url;
+}
+
+// Sends one cached report on its own.
+void postOne(const std::string& url, const std::string& text, ReportCache::Id id) {
+    const uint64_t generation = state().generation;
+    Common::postDataForStatus(url, "info=" + text, {}, [generation, id](std::optional<int> status) {
+        if (!current(generation)) {
+            return;
+        }
+        const Answer answer = answerOf(status);
+        if (answer == Answer::Retry) {
+            ReportCache::release({id});
+            return;
+        }
+        if (answer == Answer::Refused) {
+            xlog("UserReport: the log server refused a report (status " + std::to_string(*status) +
+                 "); it is dropped");
+        }
+        ReportCache::remove({id});
+    });
+}
+
+void sendReport(json report, const std::string& text) {
     xlog("UserReport: " + text);
-    if (!online()) {
-        cache(text);
-        return;
-    }
-    const auto url = reportUrl();
+    const auto url = serverUrl();
     if (!url) {
-        xlog("UserReport: no \"LogServer\" setting; the report is kept for later");
-        cache(text);
         return;
     }
-    // Kept on an HTTP error and also when no reply came (server down, time-out),
-    // so a report is never silently lost.
-    auto keep = [text] { cache(text); };
-    Common::postData(*url, "info=" + text, {}, {}, keep, keep);
+    const bool on = online();
+    const ReportCache::Id id = ReportCache::add(std::move(report), text.size(), on);
+    if (on) {
+        postOne(*url, text, id);
+    }
+}
+
+}  // namespace
+
+void sendEvent(const std::string& text) {
+    json report = json::parse(text, nullptr, false);
+    if (report.is_discarded() || !report.is_object()) {
+        xlog("UserReport: a report that is not a JSON object is dropped");
+        return;
+    }
+    sendReport(std::move(report), text);
 }
 
 void postCache() {
@@ -300,43 +325,64 @@ void postCache() {
         xlog("UserReport.postCache: a batch is already on its way");
         return;
     }
-    json reports = cachedList();
-    if (reports.empty()) {
+    if (ReportCache::size() == 0) {
         return;
     }
-    const auto url = reportUrl();
+    const auto url = serverUrl();
     if (!url) {
-        xlog("UserReport.postCache: no \"LogServer\" setting; the reports stay cached");
         return;
     }
-    const json batch = {{"type", "batch"}, {"content", reports}};
-    xlog("UserReport.postCache: sending " + std::to_string(reports.size()) + " reports");
+    // Reports of a refused batch go one at a time, so a bad one is found and dropped.
+    for (const auto& [id, report] : ReportCache::takeAlone()) {
+        postOne(*url, encode(report), id);
+    }
+    ReportCache::Batch batch = ReportCache::takeBatch();
+    if (batch.ids.empty()) {
+        return;
+    }
+    const json body = {{"type", "batch"}, {"content", std::move(batch.reports)}};
+    xlog("UserReport.postCache: sending " + std::to_string(batch.ids.size()) + " reports");
     s.batchInFlight = true;
     const uint64_t generation = s.generation;
-    auto settle = [generation] {
-        if (state().generation != generation) {
-            return false;
-        }
-        state().batchInFlight = false;
-        return true;
-    };
-    auto failed = [settle] {
-        if (settle()) {
-            xlog("UserReport.postCache: the batch failed; the reports stay cached");
-        }
-    };
-    Common::postData(
-        *url, "info=" + encode(batch), {},
-        [settle, delivered = std::move(reports)] {
-            if (settle()) {
-                removeDelivered(delivered);
+    Common::postDataForStatus(
+        *url, "info=" + encode(body), {},
+        [generation, ids = std::move(batch.ids)](std::optional<int> status) {
+            if (!current(generation)) {
+                return;
             }
-        },
-        failed, failed);
+            state().batchInFlight = false;
+            switch (answerOf(status)) {
+                case Answer::Delivered:
+                    ReportCache::remove(ids);
+                    postCache();  // the next batch, if more wait
+                    return;
+                case Answer::Refused:
+                    if (ids.size() == 1) {
+                        xlog("UserReport.postCache: the log server refused a report (status " +
+                             std::to_string(*status) + "); it is dropped");
+                        ReportCache::remove(ids);
+                    } else {
+                        xlog("UserReport.postCache: the log server refused a batch (status " +
+                             std::to_string(*status) + "); its reports go one at a time");
+                        ReportCache::release(ids);
+                        ReportCache::sendAlone(ids);
+                    }
+                    postCache();
+                    return;
+                case Answer::Retry:
+                    xlog("UserReport.postCache: the batch got no answer; the reports stay cached");
+                    ReportCache::release(ids);
+                    return;
+            }
+        });
 }
 
 bool isBatchInFlight() {
     return state().batchInFlight;
+}
+
+nlohmann::json cachedReports() {
+    return ReportCache::reports();
 }
 
 // --- members ---
@@ -390,7 +436,9 @@ void resetForTesting() {
     s.isInit = false;
     s.levelProvider = nullptr;
     s.batchInFlight = false;
+    s.noServerLogged = false;
     ++s.generation;
+    ReportCache::reset();
 }
 
 }  // namespace UserReport

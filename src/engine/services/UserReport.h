@@ -1,10 +1,13 @@
 #pragma once
 // Usage and error reports to the log server ("LogServer" setting, path
 // "/report"). Each report is a JSON object posted on its own as "info=" and
-// its JSON text. A report made while offline, or one that fails (an HTTP
-// status of 400 or more, or no reply at all), is kept in the saved data and
-// sent later in one batch by postCache. The module also owns the install's
-// report identifier, which the advertising and level-package requests send.
+// its JSON text. Every report waits in the report cache (ReportCache, kept
+// in the saved data) from the moment it is sent until the server answers
+// for it: delivered (below 400) or refused (4xx) it leaves; a server error,
+// no answer or an offline device keep it for postCache, which sends the
+// cache in bounded batches. Without a "LogServer" setting nothing is sent
+// or kept (logged once). The module also owns the install's report
+// identifier, which the advertising and level-package requests send.
 
 #include <functional>
 #include <optional>
@@ -49,12 +52,16 @@ void requestLife(const std::string& dialogName, bool success);          // onlin
 void sendLife(const std::string& dialogName, bool success, int count);  // online only
 void acceptMail();
 
-// Sends one report given as JSON text, or caches it while offline.
+// Sends one report given as JSON text (caching it as above).
 void sendEvent(const std::string& text);
-// Sends every cached report as one batch when online; a batch answered below
-// 400 removes the reports it carried. At most one batch is in flight.
+// Sends the cached reports when online, oldest first, in batches of bounded
+// size, one batch on its way at a time; each delivered batch leaves the
+// cache and the next one goes. The reports of a refused batch go one at a
+// time after it.
 void postCache();
 bool isBatchInFlight();
+// The reports waiting in the cache, oldest first.
+nlohmann::json cachedReports();
 
 // Fill in the base members, the booster members, and the coin and life members.
 void addEventBaseInfo(const std::string& eventName, nlohmann::json& object);
@@ -66,7 +73,8 @@ void addDeviceInfo(nlohmann::json& object);
 // The log server's report address, or absent without a "LogServer" setting.
 std::optional<std::string> reportUrl();
 
-// Tests: forget the identifier, the level provider and the batch in flight.
+// Tests: forget the identifier, the level provider, the report cache and
+// the requests on their way.
 void resetForTesting();
 
 }  // namespace UserReport

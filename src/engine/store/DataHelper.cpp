@@ -253,7 +253,7 @@ nlohmann::json getCachedLog() {
     return v;
 }
 void setCachedLog(const nlohmann::json& reports) {
-    setAndFlush(kLogCache, reports.is_null() ? nlohmann::json::array() : reports);
+    set(kLogCache, reports.is_null() ? nlohmann::json::array() : reports);
 }
 
 bool getMaskScoreIsUpdate(const std::string& key) {

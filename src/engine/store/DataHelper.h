@@ -66,8 +66,10 @@ std::optional<std::string> getLastCompleteTutorial();                  // defaul
 void setLastCompleteTutorial(const std::optional<std::string>& name);  // absent forgets
 
 // --- reports waiting to be sent ---
+// The reports as the store holds them; the report cache (ReportCache) keeps
+// the live list in memory and puts it here before each flush.
 nlohmann::json getCachedLog();                     // a list; default the empty list
-void setCachedLog(const nlohmann::json& reports);  // flushes; null stores the empty list
+void setCachedLog(const nlohmann::json& reports);  // null stores the empty list
 
 // --- social ---
 bool getMaskScoreIsUpdate(const std::string& key);  // the caller's whole key; default false

@@ -11,6 +11,7 @@ namespace {
 struct State {
     std::unique_ptr<FileAccesser> accesser;
     std::string dirOverride;
+    std::map<std::string, std::function<void()>> beforeFlush;
 };
 
 State& state() {
@@ -40,12 +41,26 @@ void setKeyValue(const std::string& key, nlohmann::json value) {
 }
 
 bool flush() {
+    // Copied: a writer may set writers while it runs.
+    const auto writers = state().beforeFlush;
+    for (const auto& [name, writer] : writers) {
+        writer();
+    }
     return accesser().flush();
+}
+
+void setBeforeFlush(const std::string& name, std::function<void()> writer) {
+    if (writer) {
+        state().beforeFlush[name] = std::move(writer);
+    } else {
+        state().beforeFlush.erase(name);
+    }
 }
 
 void resetForTesting(const std::string& writableDir) {
     auto& s = state();
     s.accesser.reset();
+    s.beforeFlush.clear();
     s.dirOverride = writableDir;
     if (!s.dirOverride.empty() && s.dirOverride.back() != '/') {
         s.dirOverride += '/';

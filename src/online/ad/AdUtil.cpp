@@ -116,7 +116,11 @@ void requestConfiguration() {
 
     const auto host = GameSetup::GetString("StracyServer");
     if (!host || host->empty()) {
-        xlog("AdUtil: no \"StracyServer\" setting; the advertising defaults stay");
+        static bool logged = false;
+        if (!logged) {
+            logged = true;
+            xlog("AdUtil: no \"StracyServer\" setting; the advertising defaults stay");
+        }
         return;
     }
     UserReport::lazyInit();

@@ -91,7 +91,10 @@ std::optional<HttpResponse> CurlTransfer::prepare() {
     set(CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
     set(CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
 #endif
-    set(CURLOPT_FOLLOWLOCATION, 1L);
+    // A POST never follows a redirect: a 307 or 308 would send the body (a
+    // report with the install's id) to whatever host the reply names. Its
+    // 3xx is the answer.
+    set(CURLOPT_FOLLOWLOCATION, request_.method == HttpMethod::Post ? 0L : 1L);
     set(CURLOPT_MAXREDIRS, limits_.maxRedirects);
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.connectTimeout.count()));
     const auto total = download ? limits_.downloadTimeout : limits_.requestTimeout;

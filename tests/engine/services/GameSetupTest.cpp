@@ -106,10 +106,9 @@ TEST_F(GameSetupTest, ShippedFileHoldsEverySetting) {
           "RankInfoListNumber", "RankMoveDistance", "mailContainerNumber", "sendContainerCount"}) {
         EXPECT_TRUE(GameSetup::GetDouble(key)) << key;
     }
+    // The shipped settings name no servers; a copied data root sets them.
     for (const char* key : {"StracyServer", "LogServer", "AppServer"}) {
-        auto host = GameSetup::GetString(key);
-        ASSERT_TRUE(host) << key;
-        EXPECT_EQ(host->rfind("127.0.0.1:", 0), 0u) << key;
+        EXPECT_EQ(GameSetup::GetString(key), "") << key;
     }
     EXPECT_FALSE(GameSetup::Get("DebugServer"));
 }

@@ -1,5 +1,5 @@
-// Reports to a real loopback log server: wire form, members, the offline
-// cache in the saved data and the batch.
+// Reports to a real loopback log server: wire form, members, the report
+// cache in the saved data and its batches.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,14 @@
 #include "engine/core/CommonNet.h"
 #include "engine/core/DeviceScreen.h"
 #include "engine/services/GameSetup.h"
+#include "engine/services/ReportCache.h"
 #include "engine/services/UserReport.h"
 #include "engine/store/DataHelper.h"
 #include "engine/store/UserDefault.h"
+#include "platform/Director.h"
 #include "platform/crypto/Base64.h"
 #include "platform/http/HttpTestSupport.h"
+#include "support/CapturedLog.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -92,7 +95,13 @@ protected:
         }
         return out;
     }
-    static json cached() { return DataHelper::getCachedLog(); }
+    static json cached() { return UserReport::cachedReports(); }
+    // The cached reports as the next run reads them from the saved data.
+    json cachedOnDisk() {
+        UserDefault::resetForTesting(dir.path());
+        UserReport::resetForTesting();
+        return cached();
+    }
     // Caches `n` reports while offline.
     static void cacheOffline(int n) {
         Common::setNetworkOverride(false);
@@ -259,9 +268,10 @@ TEST_F(UserReportTest, ErrorReportEncodesItsTextsAndNamesTheLevelWhenThereIsOne)
     EXPECT_FALSE(reports[2].contains("level"));  // no level scene
 }
 
-// A report that does not reach the server is kept: an HTTP error, and also a
-// server that is down or hangs up.
-TEST_F(UserReportTest, FailedReportsAreCachedDeliveredOnesAreNot) {
+// A report waits in the cache until the server answers for it: delivered
+// (below 400) and refused (4xx) ones leave, a server error or no answer
+// keeps it.
+TEST_F(UserReportTest, AReportLeavesTheCacheWhenTheServerAnswersForIt) {
     RefusingPort refusing;
     const struct {
         const char* name;
@@ -271,17 +281,20 @@ TEST_F(UserReportTest, FailedReportsAreCachedDeliveredOnesAreNot) {
     } cases[] = {
         {"200", "", ServerReply::statusOnly(200), false},
         {"399", "", ServerReply::statusOnly(399), false},
-        {"400", "", ServerReply::statusOnly(400), true},
+        {"400", "", ServerReply::statusOnly(400), false},
+        {"413", "", ServerReply::statusOnly(413), false},
         {"500", "", ServerReply::statusOnly(500), true},
         {"hang-up", "", ServerReply::dropped(), true},
         {"server down", "127.0.0.1:" + std::to_string(refusing.port()), {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        DataHelper::setCachedLog(json::array());
+        UserReport::resetForTesting();
+        UserDefault::resetForTesting(TempDir().path());
         useLogServer(c.host.empty() ? "127.0.0.1:" + std::to_string(server.port()) : c.host);
         server.setReply("/report", c.reply);
         UserReport::postEvent("MapEntered");
+        EXPECT_EQ(cached().size(), 1u);  // cached while on its way
         settle();
         const json list = cached();
         ASSERT_EQ(list.size(), c.cached ? 1u : 0u);
@@ -292,12 +305,50 @@ TEST_F(UserReportTest, FailedReportsAreCachedDeliveredOnesAreNot) {
     }
 }
 
-TEST_F(UserReportTest, CacheIsWrittenToTheSavedDataFile) {
-    server.setReply("/report", ServerReply::statusOnly(500));
+// Reports on their way survive a quit (the store's flush carries the cache)
+// and a kill (the cache saves itself within a second of a change).
+TEST_F(UserReportTest, PendingReportsSurviveQuitAndKill) {
+    server.setReply("/report", ServerReply::delayed(std::chrono::milliseconds(2000),
+                                                    ServerReply::statusOnly(200)));
+    UserReport::postEvent("GameStarted");
     UserReport::postEvent("MapEntered");
-    settle();
-    UserDefault::resetForTesting(dir.path());  // the file as the next run reads it
-    ASSERT_EQ(cached().size(), 1u);
+    EXPECT_TRUE(DataHelper::getCachedLog().empty());  // no whole-store write per report
+    DataHelper::flush();                              // quit
+    EXPECT_EQ(cachedOnDisk().size(), 2u);
+
+    UserReport::postEvent("MainGameEntered");
+    platform::Director::getInstance().getScheduler().update(ReportCache::kSaveInterval);
+    // Killed now: the next run still finds the report.
+    EXPECT_EQ(cachedOnDisk().size(), 3u);
+    server.stop();
+}
+
+TEST_F(UserReportTest, CacheKeepsTheNewestWithinItsBounds) {
+    // Small reports: the count bound holds.
+    Common::setNetworkOverride(false);
+    const int n = static_cast<int>(ReportCache::kMaxReports) + 30;
+    for (int i = 1; i <= n; ++i) {
+        UserReport::postEvent("e" + std::to_string(i));
+    }
+    json list = cached();
+    ASSERT_EQ(list.size(), ReportCache::kMaxReports);
+    EXPECT_EQ(list.back()["event"], "e" + std::to_string(n));
+    EXPECT_EQ(list.front()["event"], "e31");
+
+    // Large reports: the byte bound holds too.
+    UserReport::resetForTesting();
+    UserDefault::resetForTesting(TempDir().path());
+    Common::setNetworkOverride(false);
+    const std::string big(4000, 'x');
+    for (int i = 0; i < 40; ++i) {
+        UserReport::reportError("fault " + std::to_string(i), big);
+    }
+    std::size_t bytes = 0;
+    for (const auto& r : cached()) {
+        bytes += r.dump().size();
+    }
+    EXPECT_LE(bytes, ReportCache::kMaxBytes);
+    EXPECT_GT(bytes, ReportCache::kMaxBytes / 2);
 }
 
 TEST_F(UserReportTest, OfflineReportsAreCachedAndSocialOnesDropped) {
@@ -318,13 +369,24 @@ TEST_F(UserReportTest, OfflineReportsAreCachedAndSocialOnesDropped) {
     EXPECT_EQ(events, (std::vector<std::string>{"levelcomplete", "facebooklogout", "acceptMail"}));
 }
 
-TEST_F(UserReportTest, WithoutALogServerReportsAreKept) {
+// Without a server there is nothing to keep reports for: none is sent or
+// cached, and the log says so once.
+TEST_F(UserReportTest, WithoutALogServerNothingIsSentOrKept) {
     useLogServer("");
+    std::vector<std::string> lines;
+    support::captureLog(lines);
     UserReport::postEvent("GameStarted");
+    UserReport::postEvent("MapEntered");
     UserReport::postCache();
     settle();
+    support::releaseLog(lines);
     EXPECT_EQ(server.requestCount(), 0u);
-    EXPECT_EQ(cached().size(), 1u);
+    EXPECT_EQ(cached().size(), 0u);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return l.find("no \"LogServer\" setting") != std::string::npos;
+                            }),
+              1);
 }
 
 TEST_F(UserReportTest, BatchCarriesEveryCachedReportAndSuccessEmptiesTheCache) {
@@ -365,6 +427,64 @@ TEST_F(UserReportTest, FailedBatchKeepsTheCache) {
     }
 }
 
+// A long cache goes in bounded batches, one after the other, until it is empty.
+TEST_F(UserReportTest, TheCacheGoesInBoundedBatches) {
+    cacheOffline(120);
+    UserReport::postCache();
+    settle();
+    const auto batches = received();
+    ASSERT_GE(batches.size(), 3u);
+    std::size_t reports = 0;
+    for (const auto& b : batches) {
+        ASSERT_EQ(b["type"], "batch");
+        EXPECT_LE(b["content"].size(), ReportCache::kBatchMaxReports);
+        EXPECT_LE(b["content"].dump().size(), ReportCache::kBatchMaxBytes + 64);
+        reports += b["content"].size();
+    }
+    EXPECT_EQ(reports, 120u);
+    EXPECT_EQ(batches[0]["content"][0]["level"], 1);  // oldest first
+    EXPECT_TRUE(cached().empty());
+}
+
+// One report the server refuses must not hold up the rest: a refused batch
+// is sent again one report at a time, and only the refused one is dropped.
+TEST_F(UserReportTest, ARefusedReportIsDroppedAndTheRestDelivered) {
+    cacheOffline(4);
+    server.setHandler("/report", [](const testservers::RecordedRequest& r) {
+        const bool bad = r.body.find("\"level\":3") != std::string::npos;
+        return ServerReply::statusOnly(bad ? 422 : 200);
+    });
+    UserReport::postCache();
+    settle();
+    const auto sent = received();
+    ASSERT_EQ(sent.size(), 5u);  // the batch, then each report alone
+    EXPECT_EQ(sent[0]["type"], "batch");
+    std::vector<int> delivered;
+    for (std::size_t i = 1; i < sent.size(); ++i) {
+        delivered.push_back(sent[i]["level"]);
+    }
+    std::sort(delivered.begin(), delivered.end());
+    EXPECT_EQ(delivered, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(cached().empty());
+}
+
+// A report on its way alone is not put in a batch as well.
+TEST_F(UserReportTest, AReportOnItsWayIsNotBatched) {
+    server.setReply("/report", ServerReply::delayed(std::chrono::milliseconds(300),
+                                                    ServerReply::statusOnly(500)));
+    UserReport::postEvent("MapEntered");
+    UserReport::postCache();
+    EXPECT_FALSE(UserReport::isBatchInFlight());
+    settle();
+    EXPECT_EQ(server.requestCount(), 1u);
+    // The server error returned it to the cache: the next batch takes it.
+    server.setReply("/report", ServerReply::statusOnly(200));
+    UserReport::postCache();
+    settle();
+    EXPECT_EQ(received().back()["type"], "batch");
+    EXPECT_TRUE(cached().empty());
+}
+
 TEST_F(UserReportTest, BatchDoesNothingOfflineOrWithAnEmptyCache) {
     UserReport::postCache();
     cacheOffline(1);
@@ -376,7 +496,7 @@ TEST_F(UserReportTest, BatchDoesNothingOfflineOrWithAnEmptyCache) {
 }
 
 // While a batch is on its way: no second batch, and reports cached meanwhile
-// survive its success.
+// survive its success and go in the next batch.
 TEST_F(UserReportTest, OneBatchInFlightAndLaterReportsStay) {
     cacheOffline(2);
     server.setReply("/report", ServerReply::delayed(std::chrono::milliseconds(300),
@@ -389,16 +509,11 @@ TEST_F(UserReportTest, OneBatchInFlightAndLaterReportsStay) {
     UserReport::postEvent("MainGameEntered");  // cached while the batch flies
     Common::setNetworkOverride(true);
     settle();
-    EXPECT_EQ(server.requestCount(), 1u);
-    const json left = cached();
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_EQ(left[0]["event"], "MainGameEntered");
-
-    // Settled: the next call sends again.
-    server.setReply("/report", ServerReply::statusOnly(200));
-    UserReport::postCache();
-    settle();
-    EXPECT_EQ(server.requestCount(), 2u);
+    const auto batches = received();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0]["content"].size(), 2u);
+    ASSERT_EQ(batches[1]["content"].size(), 1u);
+    EXPECT_EQ(batches[1]["content"][0]["event"], "MainGameEntered");
     EXPECT_TRUE(cached().empty());
 }
 

@@ -163,11 +163,12 @@ TEST_F(DataHelperTest, OnlyTheMarkedSettersWriteAtOnce) {
     };
     const Case cases[] = {
         {"levelstar_3", [] { DataHelper::setLevelStar(3, 2); }, true},
+        // The report cache batches its writes itself (ReportCache).
         {"LogCache",
          [] {
              DataHelper::setCachedLog(json::array({json{{"type", "x"}}}));
          },
-         true},
+         false},
         {"searchpath", [] { DataHelper::setSearchPath(std::string("/anywhere/")); }, true},
         {"purchasedorder_o1", [] { DataHelper::setPurchasedOrder("o1", true); }, true},
         {"needconsume_gem",

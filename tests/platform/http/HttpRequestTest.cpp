@@ -121,6 +121,26 @@ TEST_F(RequestTest, RedirectWithinHttpIsFollowed) {
     EXPECT_EQ(response.body, "arrived");
 }
 
+// A POST answered with a redirect is not sent on: a 307 or 308 would post
+// the same body (a report with the install's id) to the host it names.
+TEST_F(RequestTest, PostsDoNotFollowRedirects) {
+    testservers::LoopbackHttpServer elsewhere;
+    ASSERT_TRUE(elsewhere.isRunning());
+    elsewhere.setReply("/collect", ServerReply::text("taken"));
+    for (int code : {301, 302, 307, 308}) {
+        SCOPED_TRACE(code);
+        ServerReply moved = ServerReply::statusOnly(code);
+        moved.headers = {{"Location", elsewhere.url("/collect")}};
+        server.setReply("/report", moved);
+
+        const auto response = run(HttpRequest::post(server.url("/report"), "info={}"));
+
+        EXPECT_EQ(response.failure, HttpFailure::None) << response.error;
+        EXPECT_EQ(response.status, code);
+    }
+    EXPECT_EQ(elsewhere.requestCount(), 0u);
+}
+
 // Transfers that end without a complete reply: status 0 (unless the status
 // line had arrived), a failure kind and a readable error.
 struct FailureCase {
