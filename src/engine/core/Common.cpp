@@ -94,22 +94,44 @@ void lazyInitJsonFromPath(DataModule& module, const std::string& path) {
     lazyInit(module, path, [&] { return platform::FileUtils::readWholeFile(path); });
 }
 
+std::optional<nlohmann::json> decodeSceneData(const std::string& data, const std::string& type,
+                                              const std::string& name) {
+    if (data.size() > kMaxSceneFileBytes) {
+        xlog("Common.loadSceneFile: " + name + " is larger than " +
+             std::to_string(kMaxSceneFileBytes) + " bytes");
+        return std::nullopt;
+    }
+    if (type == "json") {
+        return DataDecoder::decodeJson(data, name);
+    }
+    if (type == "mp") {
+        return DataDecoder::decodeMsgpack(data, name);
+    }
+    xlog("Common.loadSceneFile: " + name + " is neither json nor mp");
+    return std::nullopt;
+}
+
 std::optional<nlohmann::json> loadSceneFile(const std::string& file) {
-    auto data = platform::FileUtils::getInstance().getDataFromFile(file);
+    const auto& files = platform::FileUtils::getInstance();
+    const std::string full = files.fullPathForFilename(file);
+    if (full.empty()) {
+        xlog("Common.loadSceneFile: cannot find " + file);
+        return std::nullopt;
+    }
+    // Refused before it is read: layouts are outside data.
+    const auto size = platform::FileUtils::getFileSize(full);
+    if (size && *size > kMaxSceneFileBytes) {
+        xlog("Common.loadSceneFile: " + file + " is larger than " +
+             std::to_string(kMaxSceneFileBytes) + " bytes");
+        return std::nullopt;
+    }
+    auto data = platform::FileUtils::readWholeFile(full);
     if (!data) {
         xlog("Common.loadSceneFile: cannot read " + file);
         return std::nullopt;
     }
     xlog("read file: " + file + " " + std::to_string(data->size()));
-    const std::string type = getFileType(file);
-    if (type == "json") {
-        return DataDecoder::decodeJson(*data, file);
-    }
-    if (type == "mp") {
-        return DataDecoder::decodeMsgpack(*data, file);
-    }
-    xlog("Common.loadSceneFile: unknown file type of " + file);
-    return std::nullopt;
+    return decodeSceneData(*data, getFileType(file), file);
 }
 
 // --- files ---

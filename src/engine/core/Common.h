@@ -46,9 +46,16 @@ void lazyInitJson(DataModule& module, const std::string& filename);
 void lazyInitJsonFromPath(DataModule& module, const std::string& path);
 
 // A layout file through the search paths, decoded by extension: "json" as
-// JSON, "mp" as MessagePack. Nothing for a missing file, another extension or
-// data that does not decode.
+// JSON, "mp" as MessagePack. Prints "read file:" with the name and the
+// length read. Layouts are outside data: a file above kMaxSceneFileBytes is
+// refused before it is read, and the decoder caps the nesting depth.
+// Nothing (logged) for a missing file, another extension or data that does
+// not decode.
+inline constexpr std::size_t kMaxSceneFileBytes = 16u * 1024 * 1024;
 std::optional<nlohmann::json> loadSceneFile(const std::string& file);
+// The decoding step alone, for layout data at hand; `type` is "json" or "mp".
+std::optional<nlohmann::json> decodeSceneData(const std::string& data, const std::string& type,
+                                              const std::string& name);
 
 // --- files ---
 

@@ -4,11 +4,9 @@
 #include <exception>
 
 #include "engine/core/Common.h"
-#include "engine/core/DataDecoder.h"
 #include "engine/core/DeviceScreen.h"
 #include "engine/layout/LayoutInfo.h"
 #include "engine/layout/ObjectCreator.h"
-#include "platform/FileUtils.h"
 
 namespace {
 
@@ -121,42 +119,16 @@ void UiLayoutParser::reset() {
 }
 
 platform::Node::Ptr UiLayoutParser::parse(const std::string& file, NamedNodes* named) {
-    const auto& files = platform::FileUtils::getInstance();
-    const std::string full = files.fullPathForFilename(file);
-    if (full.empty()) {
-        xlog("UiLayoutParser.parse: cannot find " + file);
+    auto content = Common::loadSceneFile(file);
+    if (!content) {
         return nullptr;
     }
-    auto size = platform::FileUtils::getFileSize(full);
-    if (!size || *size > kMaxLayoutBytes) {
-        xlog("UiLayoutParser.parse: " + file + " is missing or larger than " +
-             std::to_string(kMaxLayoutBytes) + " bytes");
-        return nullptr;
-    }
-    auto data = platform::FileUtils::readWholeFile(full);
-    if (!data) {
-        xlog("UiLayoutParser.parse: cannot read " + file);
-        return nullptr;
-    }
-    return parseData(*data, Common::getFileType(file), file, named);
+    return parseContent(*content, file, named);
 }
 
 platform::Node::Ptr UiLayoutParser::parseData(const std::string& data, const std::string& type,
                                               const std::string& debugName, NamedNodes* named) {
-    if (data.size() > kMaxLayoutBytes) {
-        xlog("UiLayoutParser: " + debugName + " is larger than " + std::to_string(kMaxLayoutBytes) +
-             " bytes");
-        return nullptr;
-    }
-    std::optional<json> content;
-    if (type == "json") {
-        content = DataDecoder::decodeJson(data, debugName);
-    } else if (type == "mp") {
-        content = DataDecoder::decodeMsgpack(data, debugName);
-    } else {
-        xlog("UiLayoutParser: " + debugName + " is neither json nor mp");
-        return nullptr;
-    }
+    auto content = Common::decodeSceneData(data, type, debugName);
     if (!content) {
         return nullptr;
     }

@@ -44,18 +44,17 @@ public:
     static double ScaleX(double x) { return XScale * x; }
     static double ScaleY(double y) { return YScale * y; }
 
-    // Layout files are outside data: bounded in bytes, records and depth.
-    static constexpr std::size_t kMaxLayoutBytes = 16u * 1024 * 1024;
+    // Layout files are outside data: bounded in bytes and decoding depth by
+    // Common::loadSceneFile, in records and record depth here.
     static constexpr std::size_t kMaxRecords = 20000;
     static constexpr std::size_t kMaxRecordDepth = 64;
 
     using NamedNodes = std::vector<std::pair<std::string, platform::Node::Ptr>>;
 
-    // The root of the layout file (through the search paths; JSON for
-    // ".json", MessagePack for ".mp"), or null when it cannot be read or
-    // decoded (logged). Records without a parent live as long as the root.
-    // `named` receives the nodes that the file entered under a name, in
-    // creation order.
+    // The root of the layout file, read and decoded by Common::loadSceneFile
+    // (through the search paths; JSON for ".json", MessagePack for ".mp"), or
+    // null when it cannot be read or decoded (logged). Records without a parent live as long as the
+    // root. `named` receives the nodes that the file entered under a name, in creation order.
     static platform::Node::Ptr parse(const std::string& file, NamedNodes* named = nullptr);
     // The same for file content at hand; `type` is "json" or "mp".
     static platform::Node::Ptr parseData(const std::string& data, const std::string& type,

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/LayoutFixture.h"
+#include "engine/core/Common.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(LayoutParserSafetyTest, BrokenFilesYieldNoRoot) {
         {"deep.json", deep, nullptr},
         {"list.json", "[1, 2, 3]", "holds no root record"},
         {"layout.xml", "<layout/>", "neither json nor mp"},
-        {"huge.json", std::string(UiLayoutParser::kMaxLayoutBytes + 1, ' '), "larger than"},
+        {"huge.json", std::string(Common::kMaxSceneFileBytes + 1, ' '), "larger than"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -57,6 +58,8 @@ TEST_F(LayoutParserSafetyTest, MessagePackLayoutsBuildLikeJson) {
     dir.write("packed.mp", std::string(bytes.begin(), bytes.end()));
     auto root = UiLayoutParser::parse("packed.mp");
     ASSERT_TRUE(root);
+    // Layouts are read through Common::loadSceneFile, which names what it read.
+    EXPECT_TRUE(logged("read file: packed.mp " + std::to_string(bytes.size())));
     EXPECT_EQ(ObjectCreator::getObjectByName("packed")->getParent(), root.get());
 }
 
