@@ -7,18 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Startup.h"
-#include "engine/core/Trackback.h"
-#include "engine/services/GameSetup.h"
+#include "GameProcess.h"
 #include "engine/services/Helper.h"
-#include "engine/services/UserReport.h"
-#include "engine/store/UserDefault.h"
-#include "level/GameScene.h"
-#include "platform/Director.h"
-#include "platform/http/HttpClient.h"
-#include "progression/map/MapScene.h"
-#include "progression/start/LoadingScene.h"
-#include "progression/start/StartScene.h"
 
 namespace fs = std::filesystem;
 
@@ -36,10 +26,7 @@ TEST(AllLevels, EachLevelsFirstShotResolves) {
     options.online = false;
     options.dataRoot = HEXPOP_DATA_ROOT;
     options.writableDir = (dir / "save").string();
-    GameSetup::resetForTesting();
-    UserDefault::resetForTesting(options.writableDir);
-    UserReport::resetForTesting();
-    ASSERT_TRUE(Startup::start(options));
+    ASSERT_TRUE(gameprocess::start(options));
 
     std::vector<std::string> faults;
     ErrorContainer().clear();
@@ -81,14 +68,7 @@ TEST(AllLevels, EachLevelsFirstShotResolves) {
         EXPECT_TRUE(faults.empty()) << faults.front();
     }
 
-    LoadingScene::purge();
-    StartScene::purge();
-    MapScene::purge();
-    platform::HttpClient::purge();
-    platform::Director::purge();
-    GameSetup::resetForTesting();
-    UserDefault::resetForTesting();
-    Trackback::setReporter(nullptr);
+    gameprocess::stop();
     fs::remove_all(dir);
 }
 

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DesktopOptions.h"
+#include "GameProcess.h"
 #include "ReplayScript.h"
 #include "Startup.h"
 #include "engine/layout/ObjectCreator.h"
@@ -54,21 +55,7 @@ protected:
     }
 
     void TearDown() override {
-        DialogSeams::setHooks({});
-        NoLifeDialog::purge();
-        NotEnoughMoneyDialog::purge();
-        RankDialog::getInstance().MoveOut();
-        GameScene::purge();
-        MapScene::purge();
-        LoadingScene::purge();
-        StartScene::purge();
-        ShieldLayer::purge();
-        LevelStarBar::resetTemplate();
-        platform::Director::purge();
-        platform::FileUtils::getInstance().resetSearchPaths();
-        GameSetup::resetForTesting();
-        UserDefault::resetForTesting();
-        UserReport::resetForTesting();
+        gameprocess::stop();
         support::releaseLog(logs);
         if (!HasFailure()) {
             fs::remove_all(dir);
@@ -131,12 +118,7 @@ protected:
         o.online = false;
         o.level = 1;
         o.replay = (dir / "replay.json").string();
-        GameSetup::resetForTesting();
-        UserDefault::resetForTesting(o.writableDir + "/");
-        UserReport::resetForTesting();
-        // Read each run's level settings afresh.
-        LevelConfigUtil::reset();
-        ASSERT_TRUE(Startup::start(o));
+        ASSERT_TRUE(gameprocess::start(o));
     }
 
     static void seconds(double s) {

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "Startup.h"
+#include "GameProcess.h"
 #include "engine/services/GameSetup.h"
 #include "engine/services/Helper.h"
 #include "engine/services/UserReport.h"
@@ -85,16 +85,13 @@ TEST(ReportRun, EnteringTheMapSendsTheCachedReportsAsOneBatch) {
     options.dataRoot = root.string();
     options.writableDir = (dir / "save").string();
     options.online = true;
-    GameSetup::resetForTesting();
-    UserDefault::resetForTesting(options.writableDir);
-    UserReport::resetForTesting();
     // Reports an earlier run left in the saved data.
     fs::create_directories(options.writableDir);
+    UserDefault::resetForTesting(options.writableDir);
     DataHelper::setCachedLog(
         nlohmann::json::array({{{"event", "cached-one"}}, {{"event", "cached-two"}}}));
     ASSERT_TRUE(DataHelper::flush());
-    UserDefault::resetForTesting(options.writableDir);
-    ASSERT_TRUE(Startup::start(options));
+    ASSERT_TRUE(gameprocess::start(options));
 
     auto& director = platform::Director::getInstance();
     for (int frame = 0; frame < 3; ++frame) {
@@ -126,14 +123,7 @@ TEST(ReportRun, EnteringTheMapSendsTheCachedReportsAsOneBatch) {
     }
     EXPECT_TRUE(UserReport::cachedReports().empty());
 
-    LoadingScene::purge();
-    StartScene::purge();
-    MapScene::purge();
-    GameScene::purge();
-    platform::HttpClient::purge();
-    platform::Director::purge();
-    GameSetup::resetForTesting();
-    UserDefault::resetForTesting();
+    gameprocess::stop();
     fs::remove_all(dir);
 }
 

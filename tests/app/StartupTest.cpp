@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DesktopOptions.h"
-#include "Startup.h"
+#include "GameProcess.h"
 #include "engine/core/Globals.h"
 #include "engine/layout/UiLayoutParser.h"
 #include "engine/services/Helper.h"
@@ -40,12 +40,7 @@ TEST(StartupSeed, ReversesTheTimeAndKeepsNineDigits) {
 
 class StartupFixture : public ::testing::Test {
 protected:
-    void TearDown() override {
-        LoadingScene::purge();
-        StartScene::purge();
-        platform::Director::purge();
-        platform::FileUtils::getInstance().resetSearchPaths();
-    }
+    void TearDown() override { gameprocess::stop(); }
     DesktopOptions options(int w, int h) {
         DesktopOptions o;
         o.width = w;
@@ -100,9 +95,7 @@ TEST_F(StartupFixture, BubbleSpeedAndScalesFollowTheWindow) {
         EXPECT_DOUBLE_EQ(BUBBLE_SPEED, c.bubbleSpeed) << c.w << "x" << c.h;
         EXPECT_DOUBLE_EQ(UiLayoutParser::XScale, c.w / 1080.0);
         EXPECT_DOUBLE_EQ(UiLayoutParser::YScale, c.h / 1920.0);
-        LoadingScene::purge();
-        StartScene::purge();
-        platform::Director::purge();
+        gameprocess::stop();
     }
 }
 
