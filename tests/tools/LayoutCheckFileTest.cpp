@@ -88,6 +88,19 @@ const BrokenCase kBroken[] = {
      "record 6 \"PauseDialog\": children is not an array"},
     {"child not a record", [](json& r) { topBar(r)["children"].push_back(7); },
      "child 2 of record 2 \"TopBarNode\" is not a record"},
+    {"kind unknown", [](json& r) { basepoint(r)["type"] = "Picture"; },
+     "record 4 \"basepoint\": type \"Picture\" is no kind of the layout format"},
+    {"kind missing", [](json& r) { basepoint(r).erase("type"); },
+     "record 4 \"basepoint\": has no type"},
+    {"size missing", [](json& r) { go(r).erase("height"); },
+     "record \"3\" \"Go\": a Sprite needs width and height as numbers"},
+    {"size not a number", [](json& r) { topBar(r)["width"] = "wide"; },
+     "record 2 \"TopBarNode\": a Node needs width and height as numbers"},
+    {"detached button without size",
+     [](json& r) {
+         r["children"].push_back({{"type", "XButton"}, {"id", 8}, {"BtnBackground", "b.png"}});
+     },
+     "record 8: a XButton needs width and height as numbers"},
 };
 
 class LayoutCheckBroken : public ::testing::TestWithParam<BrokenCase> {};
@@ -122,12 +135,49 @@ TEST(LayoutCheckFile, TreeDeeperThanTheBuildTakesFailsWithoutRecursingOn) {
     json root = {{"type", "Layer"}, {"id", 0}, {"isRootLayer", true}};
     json* at = &root;
     for (int i = 1; i < 5000; ++i) {
-        (*at)["children"] = json::array({{{"type", "Node"}, {"id", i}, {"parent", i - 1}}});
+        (*at)["children"] = json::array(
+            {{{"type", "Node"}, {"id", i}, {"parent", i - 1}, {"width", 0}, {"height", 0}}});
         at = &(*at)["children"][0];
     }
     const auto report = layoutcheck::LayoutFileCheck::check("Deep.json", root);
     ASSERT_EQ(report.errors.size(), 1u) << joined(report.errors);
     EXPECT_NE(report.errors[0].find("nested deeper than 64"), std::string::npos);
+}
+
+// What needs no size: the root, a detached record of any kind but the
+// button, and the bitmap label, which takes no base step.
+TEST(LayoutCheckFile, RecordsThatTakeNoBaseStepNeedNoSize) {
+    json layout = goodLayout();
+    layout["children"].push_back({{"type", "Sprite"}, {"id", 9}, {"img", "a.png"}});
+    layout["children"].push_back(
+        {{"type", "XBMPLabel"}, {"id", 10}, {"parent", 1}, {"fontfile", "d.json"}});
+    const auto report = layoutcheck::LayoutFileCheck::check("Good.json", layout);
+    EXPECT_TRUE(report.errors.empty()) << joined(report.errors);
+}
+
+// A record's action sequence must be one the action data holds, with its delay.
+TEST(LayoutCheckFile, ActionSequenceIdsNameSequencesOfTheActionData) {
+    const std::set<std::string> sequences = {"1", "7"};
+    json layout = goodLayout();
+    go(layout)["ActionSequenceId"] = 7;
+    go(layout)["delayPlayTime"] = 0;
+    topBar(layout)["ActionSequenceId"] = "none";
+    EXPECT_TRUE(
+        layoutcheck::LayoutFileCheck::check("Good.json", layout, &sequences).errors.empty());
+
+    basepoint(layout)["ActionSequenceId"] = 42;
+    basepoint(layout)["delayPlayTime"] = 0.5;
+    go(layout).erase("delayPlayTime");
+    const auto report = layoutcheck::LayoutFileCheck::check("Good.json", layout, &sequences);
+    ASSERT_EQ(report.errors.size(), 2u) << joined(report.errors);
+    EXPECT_NE(
+        joined(report.errors).find("record \"3\" \"Go\": ActionSequenceId 7 needs a delayPlayTime"),
+        std::string::npos);
+    EXPECT_NE(
+        joined(report.errors)
+            .find(
+                "record 4 \"basepoint\": ActionSequenceId 42 names no sequence of the action data"),
+        std::string::npos);
 }
 
 }  // namespace

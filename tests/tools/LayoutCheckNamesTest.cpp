@@ -37,7 +37,12 @@ json layoutNamed(std::vector<std::string> names) {
     json children = json::array();
     int id = 2;
     for (const auto& n : names) {
-        children.push_back({{"type", "Node"}, {"id", id++}, {"parent", 1}, {"name", n}});
+        children.push_back({{"type", "Node"},
+                            {"id", id++},
+                            {"parent", 1},
+                            {"name", n},
+                            {"width", 0},
+                            {"height", 0}});
     }
     return {{"type", "Layer"}, {"id", 1}, {"isRootLayer", true}, {"children", children}};
 }

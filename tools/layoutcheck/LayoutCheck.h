@@ -32,6 +32,8 @@ struct CheckInputs {
     std::filesystem::path sourceDir;  // the code's tree (src/)
     std::string sourcePrefix;         // shown before scanned file names ("src/")
     std::filesystem::path namesTable;
+    // The action data ("actiondata.json"); empty: sequence ids are not checked.
+    std::filesystem::path actionData;
 };
 
 struct CheckReport {
@@ -49,8 +51,31 @@ public:
     static constexpr std::uintmax_t kMaxLayoutBytes = 16u * 1024 * 1024;
 
     // Names per layout file, with the file's own errors added to `report`.
+    // The ids of the action data's sequences, with the file's own errors added
+    // to `report`.
+    static std::set<std::string> sequenceIds(const std::filesystem::path& file,
+                                             CheckReport& report) {
+        std::set<std::string> ids;
+        nlohmann::json data;
+        const std::string shown = file.filename().string();
+        if (!readJson(file, shown, data, report.errors)) {
+            return ids;
+        }
+        if (!data.is_array()) {
+            report.errors.push_back(shown + ": not a list of sequences");
+            return ids;
+        }
+        for (const auto& sequence : data) {
+            if (sequence.is_object() && sequence.contains("id")) {
+                ids.insert(idKey(sequence["id"]));
+            }
+        }
+        return ids;
+    }
+
     static std::map<std::string, std::set<std::string>> checkLayouts(
-        const std::vector<std::filesystem::path>& dirs, CheckReport& report) {
+        const std::vector<std::filesystem::path>& dirs, CheckReport& report,
+        const std::set<std::string>* sequences = nullptr) {
         namespace fs = std::filesystem;
         std::map<std::string, std::set<std::string>> names;
         for (const fs::path& dir : dirs) {
@@ -82,7 +107,7 @@ public:
                     names[file];
                     continue;
                 }
-                LayoutFileReport r = LayoutFileCheck::check(file, root);
+                LayoutFileReport r = LayoutFileCheck::check(file, root, sequences);
                 report.errors.insert(report.errors.end(), r.errors.begin(), r.errors.end());
                 names[file] = std::move(r.names);
             }
@@ -100,7 +125,12 @@ public:
             table = ExpectedNames::fromJson(tableJson, tableName, report.errors);
         }
 
-        const auto layouts = checkLayouts(in.sceneDirs, report);
+        std::set<std::string> sequences;
+        if (!in.actionData.empty()) {
+            sequences = sequenceIds(in.actionData, report);
+        }
+        const auto layouts =
+            checkLayouts(in.sceneDirs, report, in.actionData.empty() ? nullptr : &sequences);
 
         std::vector<std::string> lookups = SourceScan::defaultLookups();
         lookups.insert(lookups.end(), table.lookups.begin(), table.lookups.end());

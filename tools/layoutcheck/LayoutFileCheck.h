@@ -1,9 +1,13 @@
 #pragma once
 // Checks one decoded layout file the way the layout build will use it:
-// every record has an id that no other record of the file repeats, a
-// record's `parent` names a record of the file that is created before it,
-// and a relative placement names its reference record. Collects the names
-// the file enters in the named registry (not "unknown", not the root layer).
+// every record has an id that no other record of the file repeats and a
+// type that is a kind of the layout format, a record that the base step
+// sizes gives its width and height as numbers (the rule of the build,
+// engine/layout/LayoutKinds.h), a record's `parent` names a record of the
+// file that is created before it, a relative placement names its reference
+// record, and an `ActionSequenceId` names a sequence of the action data,
+// with a `delayPlayTime`. Collects the names the file enters in the named
+// registry (not "unknown", not the root layer).
 
 #include <cmath>
 #include <map>
@@ -12,6 +16,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/layout/LayoutKinds.h"
 
 namespace layoutcheck {
 
@@ -47,8 +53,12 @@ public:
     // The layout build refuses deeper trees.
     static constexpr std::size_t kMaxDepth = 64;
 
-    static LayoutFileReport check(const std::string& file, const nlohmann::json& root) {
+    // `sequenceIds`: the ids of the action data's sequences (as idKey gives
+    // them); null skips the sequence check.
+    static LayoutFileReport check(const std::string& file, const nlohmann::json& root,
+                                  const std::set<std::string>* sequenceIds = nullptr) {
         LayoutFileCheck c(file);
+        c.sequenceIds_ = sequenceIds;
         if (!root.is_object()) {
             c.error("the top of the file is not a record (a JSON object)");
             return std::move(c.report_);
@@ -114,6 +124,8 @@ private:
         ++order_;
 
         const bool root = isTrue(record, "isRootLayer");
+        checkKindAndSize(record, label, root);
+        checkSequence(record, label);
         if (auto it = record.find("name"); it != record.end() && it->is_string() && !root) {
             const std::string name = it->get<std::string>();
             if (name != "unknown" && !name.empty()) {
@@ -138,6 +150,48 @@ private:
                 collect(child, childWhere, depth + 1);
             }
             ++index;
+        }
+    }
+
+    static bool isNumber(const nlohmann::json& record, const char* key) {
+        auto it = record.find(key);
+        return it != record.end() && it->is_number();
+    }
+
+    void checkKindAndSize(const nlohmann::json& record, const std::string& label, bool root) {
+        auto type = record.find("type");
+        if (type == record.end() || !type->is_string()) {
+            error(label + ": has no type");
+            return;
+        }
+        const std::string kind = type->get<std::string>();
+        if (!LayoutKind::isKind(kind)) {
+            error(label + ": type \"" + kind +
+                  "\" is no kind of the layout format (the build makes nothing for it)");
+            return;
+        }
+        auto parent = record.find("parent");
+        const bool hasParent = parent != record.end() && !parent->is_null();
+        if (LayoutKind::takesBaseStep(kind, hasParent, root) &&
+            (!isNumber(record, "width") || !isNumber(record, "height"))) {
+            error(label + ": a " + kind +
+                  " needs width and height as numbers (the build would leave its size as it "
+                  "happens to be)");
+        }
+    }
+
+    void checkSequence(const nlohmann::json& record, const std::string& label) {
+        auto it = record.find("ActionSequenceId");
+        if (sequenceIds_ == nullptr || it == record.end() || it->is_null() ||
+            (it->is_string() && it->get<std::string>() == "none")) {
+            return;
+        }
+        const std::string key = idKey(*it);
+        if (key.empty() || sequenceIds_->count(key) == 0) {
+            error(label + ": ActionSequenceId " + it->dump() +
+                  " names no sequence of the action data");
+        } else if (!isNumber(record, "delayPlayTime")) {
+            error(label + ": ActionSequenceId " + it->dump() + " needs a delayPlayTime");
         }
     }
 
@@ -198,6 +252,7 @@ private:
 
     std::string file_;
     LayoutFileReport report_;
+    const std::set<std::string>* sequenceIds_ = nullptr;
     std::map<std::string, Entry> ids_;
     std::vector<Entry> inOrder_;
     std::size_t order_ = 0;

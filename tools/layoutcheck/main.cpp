@@ -1,7 +1,7 @@
 // Checks the layout files against the layout build's rules and against the
 // names the code asks for; a non-zero exit fails the build.
 // Usage: hexpop_layoutcheck --names TABLE --src DIR [--src-prefix TEXT]
-//                           [--stamp FILE] SCENE_DIR...
+//                           [--actions ACTIONDATA] [--stamp FILE] SCENE_DIR...
 
 #include <cstdio>
 #include <filesystem>
@@ -14,8 +14,8 @@ namespace {
 
 int usage(const char* self) {
     std::fprintf(stderr,
-                 "usage: %s --names TABLE --src DIR [--src-prefix TEXT] [--stamp FILE] "
-                 "SCENE_DIR...\n",
+                 "usage: %s --names TABLE --src DIR [--src-prefix TEXT] [--actions ACTIONDATA] "
+                 "[--stamp FILE] SCENE_DIR...\n",
                  self);
     return 2;
 }
@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
             in.sourceDir = argv[++i];
         } else if (arg == "--src-prefix" && hasValue) {
             in.sourcePrefix = argv[++i];
+        } else if (arg == "--actions" && hasValue) {
+            in.actionData = argv[++i];
         } else if (arg == "--stamp" && hasValue) {
             stamp = argv[++i];
         } else if (!arg.empty() && arg[0] == '-') {

@@ -6,6 +6,7 @@
 #include "engine/core/Common.h"
 #include "engine/core/DeviceScreen.h"
 #include "engine/layout/LayoutRecord.h"
+#include "engine/widgets/RepeatSprite.h"
 #include "platform/FileUtils.h"
 #include "platform/ImageInfo.h"
 #include "platform/LabelBMFont.h"
@@ -52,9 +53,8 @@ Node::Ptr makeRepeatSprite(const json& record) {
         return platform::Sprite::create();
     }
     const platform::Size pixels = platform::imagePixelSize(img).value_or(platform::Size());
-    const platform::Size region(repeatAxis(record, "width", pixels.width, DeviceScreen::width),
+    return RepeatSprite::create(img, repeatAxis(record, "width", pixels.width, DeviceScreen::width),
                                 repeatAxis(record, "height", pixels.height, DeviceScreen::height));
-    return platform::Sprite::createTiled(img, region);
 }
 
 Node::Ptr makeExplosion(const json& record) {

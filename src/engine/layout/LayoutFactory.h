@@ -14,29 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/layout/LayoutKinds.h"
 #include "platform/Node.h"
-
-namespace LayoutKind {
-// The engine's own node kinds.
-inline constexpr const char* kLayer = "Layer";
-inline constexpr const char* kLayerColor = "LayerColor";
-inline constexpr const char* kNode = "Node";
-inline constexpr const char* kSprite = "Sprite";
-inline constexpr const char* kScale9Sprite = "Scale9Sprite";
-inline constexpr const char* kRepeatSprite = "RepeatSprite";
-inline constexpr const char* kLabelBMFont = "LabelBMFont";
-// The game's own kinds.
-inline constexpr const char* kButton = "XButton";
-inline constexpr const char* kStrokeTTFFont = "StrokeTTFFont";
-inline constexpr const char* kLineNode = "XLineNode";
-inline constexpr const char* kExplosionNode = "XExplosionNode";
-inline constexpr const char* kBMPLabel = "XBMPLabel";
-
-// The three texts of "TextAlignment".
-inline constexpr const char* kAlignLeft = "left";
-inline constexpr const char* kAlignCenter = "center";
-inline constexpr const char* kAlignRight = "right";
-}  // namespace LayoutKind
 
 class LayoutFactory {
 public:

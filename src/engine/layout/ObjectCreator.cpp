@@ -568,7 +568,8 @@ void ObjectCreator::baseStep(Node& node, const json& record) {
     }
 
     // Shown size. -1 is the window's size on screen: the design size that the
-    // size rule's factor turns into the window's points.
+    // size rule's factor turns into the window's points. A repeating sprite's
+    // -2 (its tiling region is the window) means the same.
     if (!width || !height) {
         const char* missing = !width && !height ? "width and height" : !width ? "width" : "height";
         noteValueLeftUnchanged("size", "ObjectCreator.setBaseProperties: " + describe(record) +
@@ -582,7 +583,7 @@ void ObjectCreator::baseStep(Node& node, const json& record) {
             if (!v) {
                 return currentDesignSize(node, horizontal, info);
             }
-            if (*v == -1) {
+            if (*v == -1 || (*v == -2 && info.isRepeatSprite)) {
                 return factor > 0 ? window / factor : window;
             }
             return *v;

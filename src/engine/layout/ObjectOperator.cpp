@@ -12,6 +12,7 @@
 #include "engine/layout/LayoutTargets.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/layout/UiLayoutParser.h"
+#include "engine/widgets/RepeatSprite.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/ImageInfo.h"
@@ -469,17 +470,9 @@ std::unordered_map<std::string, Handler> defaultCommands() {
         }
         if (info(node).isRepeatSprite) {
             auto* sprite = dynamic_cast<platform::Sprite*>(&node);
-            if (!sprite || !safeFileName("img", *name, cmd)) {
-                return;
+            if (sprite && safeFileName("img", *name, cmd)) {
+                RepeatSprite::setDisplayImageForSprite(*sprite, *name);
             }
-            auto texture = platform::Director::getInstance().getTextureCache().addImage(*name);
-            if (!texture) {
-                return;
-            }
-            texture->setRepeat(true);
-            sprite->setTexture(texture);
-            const LayoutInfo& i = info(node);
-            sprite->setTextureRect(platform::Rect(0, 0, i.repeatWidth, i.repeatHeight));
         } else if (auto* sprite = dynamic_cast<platform::Sprite*>(&node)) {
             sprite->setSpriteFrame(*name);
         } else if (auto* nine = dynamic_cast<platform::Scale9Sprite*>(&node)) {

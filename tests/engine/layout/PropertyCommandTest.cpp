@@ -7,6 +7,7 @@
 #include "engine/LayoutFixture.h"
 #include "engine/layout/LayoutTargets.h"
 #include "engine/layout/ObjectOperator.h"
+#include "engine/widgets/RepeatSprite.h"
 #include "platform/LabelBMFont.h"
 #include "platform/LabelTTF.h"
 #include "platform/ParticleSystem.h"
@@ -616,6 +617,38 @@ TEST_F(PropertyCommandTest, RepeatingSpritesTileSafeFilesOnly) {
     ObjectOperator::changeValue({{"name", "img"}, {"id", 2}, {"value", "/tmp/x.png"}});
     EXPECT_EQ(tiles->getTexture()->pixelsWide(), 8);
     EXPECT_TRUE(logged("refused file name \"/tmp/x.png\""));
+}
+
+// Layouts make their repeating sprites as RepeatSprite, and a region of -2
+// (the window) is the window's size in the base step too, not a size of -2.
+TEST_F(PropertyCommandTest, RepeatingSpritesAreRepeatSpritesAndMinusTwoIsTheWindow) {
+    writePng("tile.png", 16, 16);
+    setWindow(720, 1280);
+    auto root = parseJson("rep2.json", rootWith(json::array({{{"type", "RepeatSprite"},
+                                                              {"id", 2},
+                                                              {"parent", 1},
+                                                              {"name", "sky"},
+                                                              {"img", "tile.png"},
+                                                              {"width", -2},
+                                                              {"height", -2}},
+                                                             {{"type", "RepeatSprite"},
+                                                              {"id", 3},
+                                                              {"parent", 1},
+                                                              {"name", "own"},
+                                                              {"img", "tile.png"},
+                                                              {"width", -1},
+                                                              {"height", 40}}})));
+    auto sky = std::dynamic_pointer_cast<RepeatSprite>(ObjectCreator::getObjectByName("sky"));
+    ASSERT_TRUE(sky);
+    EXPECT_EQ(platform::Size(sky->width, sky->height), platform::Size(720, 1280));
+    EXPECT_NEAR(sky->getContentSize().width * sky->getScaleX(), 720, 1e-6);
+    EXPECT_NEAR(sky->getContentSize().height * sky->getScaleY(), 1280, 1e-6);
+    EXPECT_GT(sky->getScaleX(), 0);
+    EXPECT_FALSE(logged("size left unchanged"));
+    // -1 at creation is the picture's own pixel size.
+    auto own = std::dynamic_pointer_cast<RepeatSprite>(ObjectCreator::getObjectByName("own"));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->width, 16);
 }
 
 }  // namespace
