@@ -136,6 +136,7 @@ public:
     void setNodeEventHandler(std::function<void(NodeEvent)> handler) {
         nodeEventHandler_ = std::move(handler);
     }
+    const std::function<void(NodeEvent)>& getNodeEventHandler() const { return nodeEventHandler_; }
 
     // --- scheduling (entries of a node are paused while it is not running) ---
     void scheduleUpdate(int priority = 0);

@@ -1,5 +1,7 @@
 #include "engine/actions/ActionOperator.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -65,6 +67,12 @@ void ActionOperator::directPlayAction(const NodePtr& node, const json& request,
     }
     lazyLoad();
     const json* record = table().find(request);
+    if (!record && !R::field(request, "ActionSequenceId").is_null()) {
+        // A layout record that names a sequence the data lacks: nothing plays.
+        xlog("ActionOperator.directPlayAction: no action sequence of " +
+             ActionSequenceTable::describeRequest(request) + "; nothing played");
+        return;
+    }
     if (!record) {
         xlog("ActionOperator.directPlayAction: no action sequence of " +
              ActionSequenceTable::describeRequest(request) + "; played as an empty one");
@@ -92,12 +100,87 @@ void ActionOperator::directPlayAction(const NodePtr& node, const json& request,
     start(node, platform::Sequence::create(platform::DelayTime::create(delay), begin), false);
 }
 
+namespace {
+
+// A play asked of a node without a parent waits for the node to enter the
+// running scene: then, and not before, it stops the node's other actions and
+// starts. The watch chains the node's own enter-and-leave handler, which
+// sees every event as before and is put back at the first one.
+struct HeldPlay {
+    std::weak_ptr<platform::Node> node;
+    platform::Action::Ptr action;  // null once a later play took its place
+    std::function<void(platform::NodeEvent)> previous;
+};
+
+std::map<const platform::Node*, std::weak_ptr<HeldPlay>>& heldPlays() {
+    static std::map<const platform::Node*, std::weak_ptr<HeldPlay>> held;
+    return held;
+}
+
+std::shared_ptr<HeldPlay> heldPlayOf(const platform::Node::Ptr& node) {
+    auto& held = heldPlays();
+    auto it = held.find(node.get());
+    if (it == held.end()) {
+        return nullptr;
+    }
+    auto play = it->second.lock();
+    if (!play || play->node.lock() != node) {
+        held.erase(it);  // a freed node's watch, or another node at the same address
+        return nullptr;
+    }
+    return play;
+}
+
+void holdUntilEnter(const platform::Node::Ptr& node, platform::Action::Ptr action) {
+    if (auto play = heldPlayOf(node)) {
+        play->action = std::move(action);  // the later held play wins
+        return;
+    }
+    auto play = std::make_shared<HeldPlay>();
+    play->node = node;
+    play->action = std::move(action);
+    play->previous = node->getNodeEventHandler();
+    heldPlays()[node.get()] = play;
+    node->setNodeEventHandler([play](platform::NodeEvent e) {
+        if (play->previous) {
+            play->previous(e);
+        }
+        if (e == platform::NodeEvent::Cleanup) {
+            return;
+        }
+        auto target = play->node.lock();
+        if (!target) {
+            return;
+        }
+        auto held = heldPlays().find(target.get());
+        if (held != heldPlays().end() && held->second.lock() == play) {
+            heldPlays().erase(held);
+        }
+        platform::Action::Ptr action = std::move(play->action);
+        target->setNodeEventHandler(play->previous);
+        if (e == platform::NodeEvent::Enter && action) {
+            target->stopAllActions();
+            target->runAction(action);
+        }
+    });
+}
+
+}  // namespace
+
 void ActionOperator::start(const NodePtr& node, const platform::Action::Ptr& action,
                            bool stopOthers) {
+    if (stopOthers && !node->getParent()) {
+        holdUntilEnter(node, action);
+        return;
+    }
+    // A play that starts now takes the place of one still waiting.
+    if (auto play = heldPlayOf(node)) {
+        play->action = nullptr;
+    }
     if (stopOthers) {
         node->stopAllActions();
     }
-    // A node outside the running scene holds the action until it enters.
+    // A node under a parent outside the running scene holds the action until it enters.
     node->runAction(action);
 }
 

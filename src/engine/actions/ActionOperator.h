@@ -8,15 +8,19 @@
 // followed by the caller's finishing action; a looping sequence repeats all
 // of it, the finishing action included, for ever.
 //
-// A node outside the running scene (a detached dialog, a layout root not yet
-// shown) keeps the play until it enters: the platform holds a node's actions
-// while it is not running and starts them when it enters, so nothing of the
-// node's own enter and exit handling is touched.
+// A node without a parent (a detached dialog, a layout root not yet shown)
+// keeps the play until it next enters the running scene; only then does the
+// play stop the node's other actions and start. The wait watches the node's
+// enter and leave events, passing each on to the node's own handler, which
+// is put back at the first of them. A node whose parent is outside the
+// running scene starts the play at once; the platform holds its actions
+// until it runs.
 //
 // A request names the sequence by "ActionSequenceId" (which wins) or
 // "ActionSequenceName" and gives "delayPlayTime" in seconds (0 or absent: no
-// delay). A sequence the data lacks plays as an empty one (logged), so the
-// finishing action still runs and the caller's flow goes on.
+// delay). An id that names no sequence plays nothing (logged). A name the
+// data lacks plays as an empty one (logged), so the finishing action still
+// runs and the caller's flow goes on.
 
 #include <functional>
 #include <map>

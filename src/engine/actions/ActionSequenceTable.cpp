@@ -58,11 +58,11 @@ const json* ActionSequenceTable::findByName(const std::string& name) const {
 }
 
 const json* ActionSequenceTable::find(const json& request) const {
+    // An id that names no sequence finds nothing: the request meant that
+    // sequence, not whatever its name names.
     const json& id = R::field(request, "ActionSequenceId");
     if (!id.is_null()) {
-        if (const json* record = findById(id)) {
-            return record;
-        }
+        return findById(id);
     }
     if (auto name = R::text(request, "ActionSequenceName")) {
         return findByName(*name);

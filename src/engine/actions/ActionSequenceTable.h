@@ -23,8 +23,9 @@ public:
     // Enters every record of the list; records that are not objects are skipped.
     void createSequence(const nlohmann::json& list);
 
-    // The record a play request names: by its "ActionSequenceId" (the id wins
-    // when both are given), else by its "ActionSequenceName". Null when none
+    // The record a play request names: by its "ActionSequenceId" when it
+    // gives one (an id that names no sequence finds nothing, whatever the
+    // request's name), else by its "ActionSequenceName". Null when none
     // matches.
     const nlohmann::json* find(const nlohmann::json& request) const;
     const nlohmann::json* findById(const nlohmann::json& id) const;

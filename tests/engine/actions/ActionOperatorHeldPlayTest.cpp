@@ -148,4 +148,35 @@ TEST_F(ActionOperatorHeldPlayTest, LayoutRootPlaysWhenShown) {
     EXPECT_DOUBLE_EQ(layoutRoot->getPositionX(), 100);
 }
 
+// The held play stops the node's other actions when the node enters, not
+// when the play was asked: an action started on the detached node after the
+// play is stopped at the entry too.
+TEST_F(ActionOperatorHeldPlayTest, TheHeldPlayStopsOtherActionsWhenTheNodeEnters) {
+    auto node = Node::create();
+    play(node, "slide");
+    node->runAction(platform::RotateBy::create(0.5, 90));
+    run(0.6);  // detached: nothing runs
+    EXPECT_EQ(node->getRotation(), 0);
+    root->addChild(node);
+    run(0.6);
+    EXPECT_DOUBLE_EQ(node->getPositionX(), 100);
+    EXPECT_EQ(node->getRotation(), 0);
+}
+
+// An id that names no sequence plays nothing: no fall-back to the request's
+// name, and the node's running actions go on.
+TEST_F(ActionOperatorHeldPlayTest, AnIdThatNamesNoSequencePlaysNothing) {
+    auto node = runningNode();
+    node->runAction(platform::RotateBy::create(0.5, 90));
+    bool finished = false;
+    ActionOperator::directPlayAction(
+        node, {{"ActionSequenceId", 99}, {"ActionSequenceName", "slide"}, {"delayPlayTime", 0}},
+        platform::CallFunc::create([&] { finished = true; }));
+    run(0.6);
+    EXPECT_EQ(node->getPositionX(), 0);
+    EXPECT_DOUBLE_EQ(node->getRotation(), 90);
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(logged("no action sequence of id 99; nothing played"));
+}
+
 }  // namespace

@@ -77,6 +77,41 @@ TEST_F(ScriptActionTest, MoveByAxesArriveApart) {
     EXPECT_EQ(steps, 5);
 }
 
+// Steps that bring the target no nearer the end finish the move where it
+// stands, so the queue behind it goes on.
+TEST_F(ScriptActionTest, MoveByThatCannotArriveFinishes) {
+    const struct {
+        const char* name;
+        double stepX, stepY;
+        int steps;  // until finished
+    } cases[] = {
+        {"zero step", 0, 0, 1},
+        {"step away from the end", 3, 0, 1},
+        {"one axis stuck", -2, 0, 3},  // x arrives in two steps, y never moves
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto node = runningNode();
+        node->setPosition(4, 0);
+        auto move = XMoveBy::create(c.stepX, c.stepY, 0, 5);
+        move->startWithTarget(node.get());
+        int steps = 0;
+        while (!move->isDone() && steps < 100) {
+            move->step(1.0 / 60);
+            ++steps;
+        }
+        EXPECT_EQ(steps, c.steps);
+    }
+
+    // In a node's queue the next action runs.
+    auto node = runningNode();
+    bool next = false;
+    node->pushAction(XMoveBy::create(0, 0, 50, 50));
+    node->pushAction(XCallFunc::create([&] { next = true; }));
+    frames(3);
+    EXPECT_TRUE(next);
+}
+
 TEST_F(ScriptActionTest, ScaleToStartsFromTheLayoutScale) {
     auto node = runningNode();
     LayoutInfo::of(*node).originalX = 0.5;
