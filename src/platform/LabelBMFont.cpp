@@ -52,6 +52,73 @@ void LabelBMFont::setAlignment(TextHAlignment a) {
     }
 }
 
+void LabelBMFont::setSpaceWidth(double width) {
+    if (width != spaceWidth_) {
+        spaceWidth_ = width;
+        relayout();
+    }
+}
+
+void LabelBMFont::setWidth(double width) {
+    if (width != lineWidth_) {
+        lineWidth_ = width;
+        relayout();
+    }
+}
+
+double LabelBMFont::advanceOf(uint32_t cp, const BMFontGlyph* g) const {
+    if (cp == ' ' && spaceWidth_ > 0) {
+        return spaceWidth_;
+    }
+    return g != nullptr ? g->xAdvance : 0;
+}
+
+std::vector<uint32_t> LabelBMFont::wrapped(const std::vector<uint32_t>& codePoints) const {
+    if (lineWidth_ <= 0) {
+        return codePoints;
+    }
+    std::vector<uint32_t> out;
+    out.reserve(codePoints.size() + 8);
+    double penX = 0;
+    size_t lineStart = 0;  // index in `out` of the current line's first character
+    size_t lastSpace = std::string::npos;
+    auto lineAdvance = [&](size_t from) {
+        double x = 0;
+        for (size_t i = from; i < out.size(); ++i) {
+            x += advanceOf(out[i], font_->glyph(out[i]));
+        }
+        return x;
+    };
+    for (uint32_t cp : codePoints) {
+        if (cp == '\n') {
+            out.push_back(cp);
+            penX = 0;
+            lineStart = out.size();
+            lastSpace = std::string::npos;
+            continue;
+        }
+        const double advance = advanceOf(cp, font_->glyph(cp));
+        if (penX + advance > lineWidth_ && out.size() > lineStart && cp != ' ') {
+            if (lastSpace != std::string::npos) {
+                out[lastSpace] = '\n';
+                lineStart = lastSpace + 1;
+                penX = lineAdvance(lineStart);
+            } else {
+                out.push_back('\n');
+                lineStart = out.size();
+                penX = 0;
+            }
+            lastSpace = std::string::npos;
+        }
+        if (cp == ' ') {
+            lastSpace = out.size();
+        }
+        out.push_back(cp);
+        penX += advance;
+    }
+    return out;
+}
+
 void LabelBMFont::relayout() {
     glyphs_.clear();
     if (!font_ || text_.empty()) {
@@ -63,6 +130,7 @@ void LabelBMFont::relayout() {
         logFormat("LabelBMFont: text of %zu characters cut to %zu", codePoints.size(), kMaxGlyphs);
         codePoints.resize(kMaxGlyphs);
     }
+    codePoints = wrapped(codePoints);
     // First pass: positions from each line's top-left, y down; line widths.
     struct Placed {
         Glyph glyph;
@@ -82,7 +150,9 @@ void LabelBMFont::relayout() {
         }
         const BMFontGlyph* g = font_->glyph(cp);
         if (g == nullptr) {
-            continue;  // a character the font lacks takes no room
+            // A character the font lacks takes no room; a space still takes its width.
+            penX += advanceOf(cp, g);
+            continue;
         }
         if (previous != 0) {
             penX += font_->kerning(previous, cp);
@@ -95,7 +165,7 @@ void LabelBMFont::relayout() {
         p.top = g->yOffset;
         p.line = lineWidths.size() - 1;
         placed.push_back(p);
-        penX += g->xAdvance;
+        penX += advanceOf(cp, g);
         // The line reaches to the pen or to the glyph's right edge, whichever is further.
         lineWidths.back() = std::max({lineWidths.back(), penX, p.x + g->rect.size.width});
         previous = cp;

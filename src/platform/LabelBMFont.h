@@ -35,6 +35,14 @@ public:
     const std::string& getString() const { return text_; }
     void setAlignment(TextHAlignment a);
     TextHAlignment getAlignment() const { return align_; }
+    // The advance of a space in the font's units; 0 or less: the font's own.
+    void setSpaceWidth(double width);
+    double getSpaceWidth() const { return spaceWidth_; }
+    // The widest a line may be, in the label's units: a longer line breaks at
+    // its last space (or, within a word longer than the width, before the
+    // character that overflows). 0 or less: lines break only at "\n".
+    void setWidth(double width);
+    double getWidth() const { return lineWidth_; }
 
     // A laid-out glyph: its rectangle in its page and its box in the label.
     struct Glyph {
@@ -49,11 +57,18 @@ public:
 
 private:
     void relayout();
+    // The advance of `cp` (its glyph `g`, or null), with the space width applied.
+    double advanceOf(uint32_t cp, const BMFontGlyph* g) const;
+    // `codePoints` with a "\n" in place of the space (or before the
+    // character) where each line longer than the line width breaks.
+    std::vector<uint32_t> wrapped(const std::vector<uint32_t>& codePoints) const;
     const Texture2D* pageTexture(int page);
 
     std::string fntFile_;
     std::string text_;
     TextHAlignment align_ = TextHAlignment::Left;
+    double spaceWidth_ = 0;
+    double lineWidth_ = 0;
     BMFontConfiguration::Ptr font_;
     std::vector<Glyph> glyphs_;
     std::vector<std::shared_ptr<Texture2D>> pages_;

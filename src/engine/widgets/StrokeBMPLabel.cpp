@@ -26,6 +26,7 @@ StrokeBMPLabel::Ptr StrokeBMPLabel::create() {
 
 StrokeBMPLabel::StrokeBMPLabel() {
     setScale(UiLayoutParser::MinScale);
+    setSpaceWidth(kSpaceWidth);
 }
 
 std::string StrokeBMPLabel::bitmapFontFile(const std::string& fontName) {
@@ -61,6 +62,7 @@ platform::Node::Ptr StrokeBMPLabel::clone() const {
     copy->setPosition(getPosition());
     copy->setAnchorPoint(getAnchorPoint());
     copy->setScale(UiLayoutParser::MinScale);
+    copy->setWidth(getWidth());
     copy->setFontSize(fontsize_);
     if (!fontname_.empty()) {
         copy->setFontName(fontname_);

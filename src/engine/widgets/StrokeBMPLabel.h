@@ -16,6 +16,8 @@ public:
     using Ptr = std::shared_ptr<StrokeBMPLabel>;
 
     static constexpr const char* kDefaultFont = "fonts/DejaVuSans-Bold_60.fnt";
+    // The advance of a space, in the 60-point font's units.
+    static constexpr double kSpaceWidth = 20;
 
     static Ptr create();
     StrokeBMPLabel();
@@ -34,8 +36,9 @@ public:
     void setFontSize(double size) override { fontsize_ = size; }
     double getFontSize() const { return fontsize_; }
     void setFontColor(uint8_t r, uint8_t g, uint8_t b) override;
-    // The bitmap label breaks no lines; kept for the interface (nothing calls it).
-    void setDimensions(double, double) override {}
+    // The line width `width` (in the label's own units, before its scale);
+    // the height is not used.
+    void setDimensions(double width, double) override { setWidth(width); }
     platform::Node::Ptr clone() const override;
 
 private:

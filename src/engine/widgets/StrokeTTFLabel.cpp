@@ -40,7 +40,12 @@ void StrokeTTFLabel::setString(const std::string& text) {
 void StrokeTTFLabel::setFontName(const std::string& name) {
     fontname_ = name;
     ttf_->setFontName(name);
-    layoutChildren();
+    // An outline drawn with the old font would no longer fit the text.
+    if (strokesize_ > 0 && !ttf_->getString().empty()) {
+        rebuildStroke();
+    } else {
+        layoutChildren();
+    }
 }
 
 void StrokeTTFLabel::setFontSize(double size) {

@@ -32,7 +32,7 @@ public:
     // Rebuilds the outline when the outline size is positive.
     void setString(const std::string& text) override;
     const std::string& getString() const override { return ttf_->getString(); }
-    // The font only; the outline is not redrawn.
+    // Redraws the outline for the new font when there is one to draw.
     void setFontName(const std::string& name) override;
     const std::string& getFontName() const override { return fontname_; }
     // Points = size x MinScale; rebuilds the outline when there is a text.

@@ -64,7 +64,7 @@ void Booster::build(const std::string& name, const std::string& holdername, plat
     countContainer_ = part(kBadgePicture, *button_, {s.width - 14 * unit, 14 * unit}, 48, 2);
     countLabel_ = StrokeTTFFont::create();
     if (auto* label = StrokeTTFFont::from(countLabel_)) {
-        label->setFontSize(30 * unit);
+        label->setFontSize(30);  // design units, as every label size
     }
     countLabel_->setPosition(countContainer_->getPosition());
     button_->addChild(countLabel_, 3);

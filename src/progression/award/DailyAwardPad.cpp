@@ -273,8 +273,8 @@ void DailyAwardPad::resetBeforeAwardDay(int day) {
             platform::Node::Ptr stamp = stampFont->clone();
             StrokeTTFFont* font = StrokeTTFFont::from(stamp);
             font->setString("Received");
-            font->setFontSize(kStampFontSize * UiLayoutParser::MinScale);
-            font->setStrokeSize(kStampStrokeSize * UiLayoutParser::MinScale);
+            font->setFontSize(kStampFontSize);  // design units, as every label size
+            font->setStrokeSize(kStampStrokeSize);
             stamp->setAnchorPoint(platform::Vec2(0.5, 0.5));
             stamp->setRotation(kStampAngle);
             stamp->setPosition(centre);

@@ -10,6 +10,7 @@
 #include "engine/layout/WidgetFactories.h"
 #include "engine/widgets/StrokeBMPLabel.h"
 #include "engine/widgets/StrokeTTFLabel.h"
+#include "support/DesignWindow.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -77,6 +78,42 @@ TEST_F(StrokeTTFFontTest, SizesAreDesignUnitsTimesMinScale) {
     EXPECT_DOUBLE_EQ(label->getTTF()->getFontSize(), 60);
     EXPECT_GT(label->getContentSize().width, small.width) << "the outline was redrawn";
     EXPECT_EQ(label->getContentSize(), outlinedSize(*label, 4));
+}
+
+// A new font redraws the outline: one drawn for the old font would not fit
+// the text any more.
+TEST_F(StrokeTTFFontTest, ANewFontNameRedrawsTheOutline) {
+    auto label = outlined();
+    label->setFontName("fonts/DejaVuSans-Bold.ttf");
+    label->setFontSize(60);
+    label->setString("Wide Text");
+    const auto before = label->getStroke();
+    ASSERT_NE(before, nullptr);
+    label->setFontName("fonts/DejaVuSans.ttf");
+    ASSERT_NE(label->getStroke(), nullptr);
+    EXPECT_NE(label->getStroke(), before);
+    EXPECT_EQ(label->getContentSize(), outlinedSize(*label, 5));
+    EXPECT_EQ(label->getChildrenCount(), 2u);
+}
+
+// Font and outline sizes are design units: the same label is twice as large
+// on a window twice as large.
+TEST_F(StrokeTTFFontTest, ALabelScalesWithTheWindow) {
+    auto sizeAt = [](double w, double h) {
+        support::DesignWindow::set(w, h);
+        auto label = outlined();
+        label->setFontSize(30);
+        label->setStrokeSize(4);
+        label->setString("88");
+        return std::pair{label->getTTF()->getFontSize(), label->getContentSize()};
+    };
+    const auto [smallFont, small] = sizeAt(540, 960);
+    const auto [largeFont, large] = sizeAt(1080, 1920);
+    support::DesignWindow::set(540, 960);
+    EXPECT_DOUBLE_EQ(smallFont, 15);
+    EXPECT_DOUBLE_EQ(largeFont, 30);
+    EXPECT_NEAR(large.height / small.height, 2, 0.25);
+    EXPECT_NEAR(large.width / small.width, 2, 0.25);
 }
 
 TEST_F(StrokeTTFFontTest, ZeroStrokeSizeMeansNoOutline) {
@@ -172,6 +209,28 @@ TEST_F(StrokeTTFFontTest, BitmapSizeWaitsForTheNextFontName) {
     label->setStrokeSize(10);
     label->setStrokeColor(255, 0, 0);
     EXPECT_EQ(label->getChildrenCount(), 0u);
+}
+
+// The bitmap variant's spaces are 20 of the 60-point font's units wide, and
+// its dimensions give the line width at which its text breaks.
+TEST_F(StrokeTTFFontTest, BitmapSpacesAndLineWidth) {
+    auto label = bitmap();
+    label->setFontName("fonts/DejaVuSans-Bold.ttf");
+    label->setString("AB");
+    const double packed = label->getContentSize().width;
+    label->setString("A B");
+    EXPECT_NEAR(label->getContentSize().width - packed, StrokeBMPLabel::kSpaceWidth, 2.0);
+
+    label->setString("one two three four");
+    const Size oneLine = label->getContentSize();
+    label->setDimensions(oneLine.width / 2, 0);
+    const Size wrapped = label->getContentSize();
+    EXPECT_LE(wrapped.width, oneLine.width / 2);
+    EXPECT_GE(wrapped.height, 2 * oneLine.height);
+    // A copy keeps the line width.
+    auto copy = std::dynamic_pointer_cast<StrokeBMPLabel>(label->clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getContentSize(), wrapped);
 }
 
 TEST_F(StrokeTTFFontTest, BitmapFontNameWithoutItsOwnFontFallsBack) {

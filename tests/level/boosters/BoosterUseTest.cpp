@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "board/Bubble.h"
+#include "engine/layout/UiLayoutParser.h"
 #include "engine/widgets/StrokeTTFFont.h"
+#include "engine/widgets/StrokeTTFLabel.h"
 #include "level/GameSceneFixture.h"
 #include "level/boosters/ChartboosterUtil.h"
 #include "level/boosters/ToolBar.h"
 #include "level/dialogs/BuyBoosterDialog.h"
 #include "level/hud/SkillBar.h"
+#include "support/DesignWindow.h"
 
 namespace {
 
@@ -258,6 +261,22 @@ TEST_F(BoosterUseTest, PreLevelButtonTogglesWithStockAndOffersThePackageWithout)
     b->clickupCallback();
     EXPECT_TRUE(offered.empty());
     EXPECT_FALSE(b->countContainer()->isVisible());
+}
+
+// The count badge's label is 30 design units at any window, like every
+// label: its size is scaled once, by the label.
+TEST_F(BoosterUseTest, TheCountBadgeLabelIsScaledOnce) {
+    const char* name = ToolBar::BOOSTER_NAME_LONG_LINE;
+    for (const auto& [w, h] : {std::pair{270, 480}, std::pair{540, 960}}) {
+        SCOPED_TRACE(w);
+        support::DesignWindow::set(w, h);
+        auto b = Booster::create(name, *scene->layoutRoot(), {0, 0});
+        auto* label = dynamic_cast<StrokeTTFLabel*>(b->countLabel().get());
+        ASSERT_NE(label, nullptr);
+        // The platform rounds point sizes to whole points.
+        EXPECT_NEAR(label->getTTF()->getFontSize(), 30 * UiLayoutParser::MinScale, 0.5);
+    }
+    support::DesignWindow::set(270, 480);
 }
 
 }  // namespace
