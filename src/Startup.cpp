@@ -27,6 +27,7 @@
 #include "platform/Director.h"
 #include "platform/Fault.h"
 #include "platform/FileUtils.h"
+#include "platform/HostScreen.h"
 #include "platform/Random.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpFrameHook.h"
@@ -162,6 +163,9 @@ bool start(const DesktopOptions& options) {
     }
     // Completed HTTP requests are delivered at the start of each frame.
     platform::installHttpFrameHook();
+    // The screen as the host reports it, until step 5 sets the window's size.
+    const platform::HostScreenSize host = platform::hostScreenSize();
+    DeviceScreen::load(host.width, host.height);
 
     // Step 3: the settings are read on first use; the desktop build has no remote debugger.
     // Step 4: the flags.

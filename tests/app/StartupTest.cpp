@@ -8,6 +8,7 @@
 
 #include "DesktopOptions.h"
 #include "GameProcess.h"
+#include "engine/core/DeviceScreen.h"
 #include "engine/core/Globals.h"
 #include "engine/layout/UiLayoutParser.h"
 #include "engine/services/Helper.h"
@@ -15,6 +16,7 @@
 #include "platform/FileUtils.h"
 #include "progression/start/LoadingScene.h"
 #include "progression/start/StartScene.h"
+#include "support/CapturedLog.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -97,6 +99,19 @@ TEST_F(StartupFixture, BubbleSpeedAndScalesFollowTheWindow) {
         EXPECT_DOUBLE_EQ(UiLayoutParser::YScale, c.h / 1920.0);
         gameprocess::stop();
     }
+}
+
+// The engine layer reads the host's screen when it loads and prints both
+// sides; start-up then gives every later reader the window's size.
+TEST_F(StartupFixture, TheHostScreenIsReadAndPrintedThenTheWindowTakesOver) {
+    std::vector<std::string> lines;
+    support::captureLog(lines);
+    ASSERT_TRUE(Startup::start(options(540, 960)));
+    support::releaseLog(lines);
+    EXPECT_TRUE(support::anyLineHas(lines, "DeviceScreen.width:"));
+    EXPECT_TRUE(support::anyLineHas(lines, "DeviceScreen.height:"));
+    EXPECT_DOUBLE_EQ(DeviceScreen::width, 540);
+    EXPECT_DOUBLE_EQ(DeviceScreen::height, 960);
 }
 
 TEST_F(StartupFixture, TheLoadingSceneRunsItsWorkOnTheFrameAfterItShowsOnce) {

@@ -21,7 +21,9 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kAppId = "27046";
+// The app identifier is a deployment setting; reports made without a usable
+// one carry this instead.
+const std::string kNoAppId = "00000";
 constexpr const char* kOneTimePrefix = "userreport_once_";
 
 struct State {
@@ -30,6 +32,7 @@ struct State {
     LevelProvider levelProvider;
     bool batchInFlight = false;
     bool noServerLogged = false;
+    std::optional<std::string> appid;
     // Completions of a batch sent before a reset must not touch the new state.
     uint64_t generation = 0;
 };
@@ -83,7 +86,18 @@ void send(json report) {
 }  // namespace
 
 const std::string& appid() {
-    return kAppId;
+    State& s = state();
+    if (!s.appid) {
+        const auto value = GameSetup::GetString("AppId");
+        const bool usable =
+            value && value->size() == 5 &&
+            std::all_of(value->begin(), value->end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!usable) {
+            xlog("UserReport: no \"AppId\" setting of five digits; reports carry " + kNoAppId);
+        }
+        s.appid = usable ? *value : kNoAppId;
+    }
+    return *s.appid;
 }
 
 const std::string& uuid() {
@@ -437,6 +451,7 @@ void resetForTesting() {
     s.levelProvider = nullptr;
     s.batchInFlight = false;
     s.noServerLogged = false;
+    s.appid.reset();
     ++s.generation;
     ReportCache::reset();
 }

@@ -17,7 +17,8 @@
 
 namespace UserReport {
 
-// The app identifier that every report carries.
+// The app identifier that every report carries: the setting "AppId", five
+// decimal digits, read on first use ("00000", logged, when it has none).
 const std::string& appid();
 // The install's report identifier (32 lower-case hex digits); empty before lazyInit.
 const std::string& uuid();

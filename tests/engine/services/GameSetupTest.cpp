@@ -110,6 +110,7 @@ TEST_F(GameSetupTest, ShippedFileHoldsEverySetting) {
     for (const char* key : {"StracyServer", "LogServer", "AppServer"}) {
         EXPECT_EQ(GameSetup::GetString(key), "") << key;
     }
+    EXPECT_EQ(GameSetup::GetString("AppId"), "27046");
     EXPECT_FALSE(GameSetup::Get("DebugServer"));
 }
 

@@ -135,6 +135,31 @@ TEST_F(UserReportTest, ReportIsInfoAndJsonWithTheBaseMembers) {
     EXPECT_TRUE(cached().empty());
 }
 
+// The app identifier is the deployment's setting; without five digits there
+// the reports say so with zeros.
+TEST_F(UserReportTest, TheAppIdIsTheSetting) {
+    const std::string host = "127.0.0.1:" + std::to_string(server.port());
+    const struct {
+        json appid;
+        const char* sent;
+    } cases[] = {{"12345", "12345"}, {"123", "00000"}, {12345, "00000"}, {nullptr, "00000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.appid.dump());
+        json setup = {{"LogServer", host}};
+        if (!c.appid.is_null()) {
+            setup["AppId"] = c.appid;
+        }
+        GameSetup::resetForTesting(dir.write("setup.json", setup.dump()));
+        UserReport::resetForTesting();
+        server.clearRequests();
+        UserReport::postEvent("GameStarted");
+        settle();
+        const auto reports = received();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0]["appid"], c.sent);
+    }
+}
+
 TEST_F(UserReportTest, IdentifierIsMadeOnceAndKeptAcrossRuns) {
     EXPECT_FALSE(UserReport::isInit());
     UserReport::postEvent("GameStarted");
