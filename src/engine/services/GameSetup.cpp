@@ -18,6 +18,25 @@ State& state() {
     return s;
 }
 
+// Brings every count of the file into its range (logged).
+void keepCountsInRange(nlohmann::json& content) {
+    for (const GameSetup::CountRange& r : GameSetup::countRanges()) {
+        auto it = content.find(r.key);
+        if (it == content.end() || !it->is_number()) {
+            continue;
+        }
+        const double v = it->get<double>();
+        if (std::isfinite(v) && v >= r.min && v <= r.max) {
+            continue;
+        }
+        const int kept = std::isfinite(v) && v < r.min ? r.min : r.max;
+        xlog(std::string("GameSetup: setting ") + r.key + " " + it->dump() + " is outside " +
+             std::to_string(r.min) + " to " + std::to_string(r.max) + "; " + std::to_string(kept) +
+             " is used");
+        *it = kept;
+    }
+}
+
 const nlohmann::json* member(const std::string& key) {
     State& s = state();
     if (!s.module.isLoad) {
@@ -29,6 +48,9 @@ const nlohmann::json* member(const std::string& key) {
         if (s.module.content && !s.module.content->is_object()) {
             xlog("GameSetup: " + path + " is not a JSON object");
             s.module.content.reset();
+        }
+        if (s.module.content) {
+            keepCountsInRange(*s.module.content);
         }
     }
     if (!s.module.content) {
@@ -82,6 +104,18 @@ std::optional<std::string> GameSetup::GetString(const std::string& key) {
         return std::nullopt;
     }
     return v->get<std::string>();
+}
+
+const std::vector<GameSetup::CountRange>& GameSetup::countRanges() {
+    // Wide enough for any real deployment; the shipped values are well inside.
+    static const std::vector<CountRange> ranges = {
+        {"LevelCount", 1, 2000},        {"WorldSubMapCount", 1, 100},
+        {"MapAnimationCount", 0, 500},  {"StarOneLevel", 0, 10},
+        {"ShortModeAuxCount", 0, 200},  {"SocialIconNumber", 0, 20},
+        {"RankInfoListNumber", 0, 200}, {"mailContainerNumber", 0, 500},
+        {"sendContainerCount", 0, 500},
+    };
+    return ranges;
 }
 
 void GameSetup::resetForTesting(const std::string& path) {

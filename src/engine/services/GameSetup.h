@@ -5,9 +5,16 @@
 // read on the first request and kept; a missing or broken file reads as an
 // empty set of settings (logged once). No getter applies a default: callers
 // that have one apply it.
+//
+// The counts that decide how many things the game makes (levels, map
+// pieces, animations, stars a button, pooled rows and pictures) are checked
+// when the file is read: one outside its range is brought to the nearer end
+// of it, with a log line, so a typing slip cannot make the map build
+// millions of nodes.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +39,14 @@ public:
     static std::optional<int> getHitWallCount() { return GetInt("HitWallCount"); }
     static std::optional<int> getCostCoin() { return GetInt("CostCoin"); }
     static std::optional<int> getCancelInfectCostCoin() { return GetInt("CancelInfectCoin"); }
+
+    // A count setting and the range it is kept in.
+    struct CountRange {
+        const char* key;
+        int min;
+        int max;
+    };
+    static const std::vector<CountRange>& countRanges();
 
     // Tests: forget the loaded settings and read `path` (a full path) on the
     // next request, or the shipped file again when `path` is empty.

@@ -24,11 +24,14 @@ int settingCount(const char* key) {
     return n.value_or(0);
 }
 
-// The layout element "<prefix><i>", or null (logged).
-platform::Node::Ptr placeholder(const std::string& prefix, int i) {
+// The layout element "<prefix><i>", or null. A loop over a count logs the
+// first one missing only (`logged` is the loop's), not a line for each.
+platform::Node::Ptr placeholder(const std::string& prefix, int i, bool& logged) {
     auto node = ObjectCreator::getObjectByName(prefix + std::to_string(i));
-    if (!node) {
-        xlog("MapScene: no layout holds " + prefix + std::to_string(i));
+    if (!node && !logged) {
+        logged = true;
+        xlog("MapScene: no layout holds " + prefix + std::to_string(i) +
+             " (later ones missing are not logged)");
     }
     return node;
 }
@@ -44,8 +47,9 @@ void MapScene::setSubMapPosition() {
         return;
     }
     const double width = platform::Director::getInstance().getWinSize().width;
+    bool logged = false;
     for (int i = 1, n = settingCount("WorldSubMapCount"); i <= n; ++i) {
-        auto sprite = placeholder("ditu_", i);
+        auto sprite = placeholder("ditu_", i, logged);
         if (!sprite) {
             continue;
         }
@@ -69,8 +73,9 @@ void MapScene::setSubMapPosition() {
 
 void MapScene::initMap() {
     setSubMapPosition();
+    bool levelLogged = false;
     for (int i = 1, n = settingCount("LevelCount"); i <= n; ++i) {
-        auto place = placeholder("LevelButton_", i);
+        auto place = placeholder("LevelButton_", i, levelLogged);
         if (!place) {
             continue;
         }
@@ -82,8 +87,9 @@ void MapScene::initMap() {
         holderContainer[i] = h;
         place->removeFromParent();
     }
+    bool animationLogged = false;
     for (int j = 1, n = settingCount("MapAnimationCount"); j <= n; ++j) {
-        auto place = placeholder("mapAnimation_", j);
+        auto place = placeholder("mapAnimation_", j, animationLogged);
         if (!place) {
             continue;
         }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/services/GameSetup.h"
 #include "platform/FileUtils.h"
+#include "support/CapturedLog.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -112,6 +114,44 @@ TEST_F(GameSetupTest, ShippedFileHoldsEverySetting) {
     }
     EXPECT_EQ(GameSetup::GetString("AppId"), "27046");
     EXPECT_FALSE(GameSetup::Get("DebugServer"));
+}
+
+// The counts that decide how much the game builds are kept in their ranges
+// when the file is read (a level count of two billion would log for hours,
+// a star count of 2^31 - 1 would fill the memory); other values stay.
+TEST_F(GameSetupTest, CountsAreKeptInTheirRanges) {
+    std::vector<std::string> lines;
+    support::captureLog(lines);
+    GameSetup::resetForTesting(
+        dir.write("setup.json",
+                  R"({"StarOneLevel": 2147483647, "LevelCount": 2e9, "WorldSubMapCount": 0,
+            "MapAnimationCount": -4, "mailContainerNumber": 20, "CostCoin": 5000000})"));
+    EXPECT_EQ(GameSetup::GetInt("StarOneLevel"), 10);
+    EXPECT_EQ(GameSetup::getLevelCount(), 2000);
+    EXPECT_EQ(GameSetup::getWorldSubMapCount(), 1);
+    EXPECT_EQ(GameSetup::getMapAnimationCount(), 0);
+    EXPECT_EQ(GameSetup::GetInt("mailContainerNumber"), 20);
+    EXPECT_EQ(GameSetup::getCostCoin(), 5000000);  // a price, not a count
+    support::releaseLog(lines);
+    EXPECT_TRUE(
+        support::anyLineHas(lines, "GameSetup: setting StarOneLevel 2147483647 is outside"));
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& l) { return l.find("is outside") != std::string::npos; }),
+              4);
+}
+
+// The shipped counts are inside their ranges.
+TEST_F(GameSetupTest, ShippedCountsAreInRange) {
+    platform::FileUtils::getInstance().setDataRoot(HEXPOP_DATA_ROOT);
+    std::vector<std::string> lines;
+    support::captureLog(lines);
+    GameSetup::resetForTesting();
+    for (const auto& r : GameSetup::countRanges()) {
+        GameSetup::Get(r.key);
+    }
+    support::releaseLog(lines);
+    EXPECT_FALSE(support::anyLineHas(lines, "is outside"));
 }
 
 }  // namespace

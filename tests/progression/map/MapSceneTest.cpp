@@ -5,6 +5,7 @@
 #include "progression/MapSceneFixture.h"
 
 #include "engine/widgets/StrokeTTFFont.h"
+#include "support/CapturedLog.h"
 
 namespace {
 
@@ -202,6 +203,28 @@ TEST_F(MapSceneFixture, TheMailCountIsCappedAndNeverNegative) {
         EXPECT_EQ(map->mailCount, c.afterOneAccepted);
         EXPECT_EQ(label->getString(), std::to_string(c.afterOneAccepted));
     }
+}
+
+// Settings far above what the layout holds: the map is still built, and the
+// missing holders are logged once per kind, not once per level.
+class MapSceneOversizedSettingsTest : public MapSceneFixture {
+protected:
+    nlohmann::json settings() const override {
+        return {{"LevelCount", 2e9},
+                {"WorldSubMapCount", 8},
+                {"MapAnimationCount", 100000},
+                {"StarOneLevel", 2147483647}};
+    }
+};
+
+TEST_F(MapSceneOversizedSettingsTest, TheMapIsBuiltAndMissingHoldersAreLoggedOnce) {
+    ASSERT_NE(enterMap(), nullptr);
+    int missingLevels = 0;
+    for (const auto& line : logs) {
+        missingLevels += line.find("no layout holds LevelButton_") != std::string::npos;
+    }
+    EXPECT_EQ(missingLevels, 1);
+    EXPECT_TRUE(support::anyLineHas(logs, "GameSetup: setting LevelCount"));
 }
 
 }  // namespace
