@@ -215,6 +215,9 @@ void ActionOperator::stopAction(const json& request) {
 }
 
 void ActionOperator::lazyLoad() {
+    if (!table().SequenceIsLoaded()) {
+        Common::setReloader("ActionOperator", [] { table().reset(); });
+    }
     table().lazyLoad();
 }
 

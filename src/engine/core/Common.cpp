@@ -12,6 +12,7 @@
 
 #include "engine/core/CommonBridge.h"
 #include "engine/core/DataDecoder.h"
+#include "engine/devtools/Profiler.h"
 #include "platform/Clock.h"
 #include "platform/Director.h"
 #include "platform/Fault.h"
@@ -353,6 +354,61 @@ void sleep(double n) {
 
 void printCallStack() {
     xlog(platform::currentStackTrace());
+}
+
+// --- development aids ---
+
+namespace {
+
+void countTree(const platform::Node& node, std::map<std::string, int>& counts) {
+    ++counts[className(typeid(node))];
+    for (const auto& child : node.getChildren()) {
+        countTree(*child, counts);
+    }
+}
+
+std::map<std::string, std::function<void()>>& reloaders() {
+    static std::map<std::string, std::function<void()>> r;
+    return r;
+}
+
+}  // namespace
+
+std::map<std::string, int> getTypeCount() {
+    std::map<std::string, int> counts;
+    if (auto scene = platform::Director::getInstance().getRunningScene()) {
+        countTree(*scene, counts);
+    }
+    return counts;
+}
+
+int getTypeCount(const std::string& kind) {
+    const auto counts = getTypeCount();
+    const auto it = counts.find(kind);
+    return it == counts.end() ? 0 : it->second;
+}
+
+bool profileStop(const std::string& outfile) {
+    const std::string path =
+        (isAndroid() ? platform::FileUtils::getInstance().getWritablePath() : std::string("./")) +
+        outfile;
+    const std::string report = Profiler::stop();
+    xlog("profile out to:" + path);
+    return writeFile(path, report);
+}
+
+bool reload(const std::string& name) {
+    const auto it = reloaders().find(name);
+    if (it == reloaders().end()) {
+        xlog("Common.reload: no module " + name + " to reload");
+        return false;
+    }
+    it->second();
+    return true;
+}
+
+void setReloader(const std::string& name, std::function<void()> forget) {
+    reloaders()[name] = std::move(forget);
 }
 
 std::string className(const std::type_info& type) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -162,6 +163,31 @@ bool cancelDelayExecute(platform::ScheduleHandle handle);
 // Busy-waits until more than `n` seconds of processor time have passed.
 void sleep(double n);
 void printCallStack();
+
+// --- development aids ---
+
+// Calls `func` with the arguments and returns its result.
+template <class F, class... A>
+decltype(auto) memorySizeLook(const std::string& name, F&& func, A&&... args) {
+    (void)name;
+    return std::invoke(std::forward<F>(func), std::forward<A>(args)...);
+}
+// The nodes of the running scene's tree, counted by class name ("Sprite",
+// "Layer", a game class's own name); the count of `kind` alone, or of every
+// class when none is given.
+std::map<std::string, int> getTypeCount();
+int getTypeCount(const std::string& kind);
+// Stops the timing aid's recording and writes its report (one line a timed
+// name: calls and seconds) to "./<outfile>" (on Android to the writable
+// directory), printing "profile out to:" and the path. False (logged) when
+// the file cannot be written.
+bool profileStop(const std::string& outfile);
+// Forgets the loaded data of the module `name` so that its next use reads
+// it again. The modules that read a data file once register here when they
+// first load ("GameSetup", "ActionOperator"). False for a name none
+// registered.
+bool reload(const std::string& name);
+void setReloader(const std::string& name, std::function<void()> forget);
 
 // Class name of a dynamic type, without namespaces ("Sprite" for platform::Sprite).
 std::string className(const std::type_info& type);

@@ -52,6 +52,7 @@ const nlohmann::json* member(const std::string& key) {
         if (s.module.content) {
             keepCountsInRange(*s.module.content);
         }
+        Common::setReloader("GameSetup", [] { state().module = DataModule{}; });
     }
     if (!s.module.content) {
         return nullptr;

@@ -6,8 +6,10 @@
 
 #include "engine/core/Common.h"
 #include "engine/core/CommonCrypto.h"
+#include "engine/core/Globals.h"
 #include "engine/store/DataHelper.h"
 #include "engine/store/StoreKeyParts.h"
+#include "engine/store/UserDefault.h"
 #include "platform/Clock.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
@@ -213,6 +215,22 @@ void scaleObject(const platform::Node::Ptr& node) {
     }
 }
 
+std::function<void(int)>& frameRateReceiver() {
+    static std::function<void(int)> receiver;
+    return receiver;
+}
+
+void ScaleLayer(const platform::Node::Ptr& layer) {
+    if (!layer || isAndroid() || !isPlayer || isEditor) {
+        return;
+    }
+    layer->setScale(SCALE);
+    const platform::Size win = platform::Director::getInstance().getWinSize();
+    const platform::Size size = layer->getContentSize();
+    layer->setPosition((win.width - size.width * SCALE) / 2,
+                       (win.height - size.height * SCALE) / 2);
+}
+
 void changeFPS(int rate) {
     if (rate <= 0) {
         xlog("Helper: refused frame rate " + std::to_string(rate));
@@ -221,6 +239,20 @@ void changeFPS(int rate) {
     fps = rate;
     fpsscale = std::max(55.0 / rate, 1.0);
     platform::Director::getInstance().setAnimationInterval(1.0 / rate);
+    if (frameRateReceiver()) {
+        frameRateReceiver()(rate);
+    }
+}
+
+void setFrameRateReceiver(std::function<void(int rate)> receiver) {
+    frameRateReceiver() = std::move(receiver);
+}
+
+int getConfigedFPS() {
+    const bool smooth = UserDefault::getKeyValue(DataHelper::kSmoothModeKey, false) == true;
+    fps = smooth ? 30 : 60;
+    fpsscale = smooth ? 2 : 1;
+    return fps;
 }
 
 const std::string& AES_KEY() {

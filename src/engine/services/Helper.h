@@ -90,12 +90,23 @@ extern double SCALE;
 double getScale();  // sets SCALE to 0.5 and returns it
 void scaleObject(const platform::Node::Ptr& node);
 
+// Scales a layer by SCALE and centres it in the window, as the desktop host
+// scene shows a screen; only on a desktop player build that is no editor.
+void ScaleLayer(const platform::Node::Ptr& layer);
+
 // Frame rate and its factor.
 extern int fps;
 extern double fpsscale;
-// Sets fps, fpsscale = max(55 / fps, 1) and the director's frame interval; a
-// rate of 0 or less is refused (logged).
+// Sets fps, fpsscale = max(55 / fps, 1) and the director's frame interval,
+// and hands the rate to the level scene; a rate of 0 or less is refused
+// (logged).
 void changeFPS(int rate);
+// The level scene's part of a change of frame rate; the layers above set it.
+void setFrameRateReceiver(std::function<void(int rate)> receiver);
+// The rate the player's smooth-mode switch asks for (saved under
+// DataHelper::kSmoothModeKey; off by default): 30 frames a second with
+// fpsscale 2 when on, else 60 with 1. Sets fps and fpsscale, returns the rate.
+int getConfigedFPS();
 
 // The store key, made on first use from the build's six key numbers. A secret:
 // never log or print it.

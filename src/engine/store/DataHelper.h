@@ -20,6 +20,7 @@ inline constexpr const char* kUserReportUuidKey = "userreportuuid";       // Use
 inline constexpr const char* kCurrentTimeKey = "currentTime";             // DailyAwardPad
 inline constexpr const char* kCurrentLevelKey = "CurrentLevel";           // GameScene
 inline constexpr const char* kVirtualPlayerKeyPrefix = "virtual_player";  // RankDialog, + level
+inline constexpr const char* kSmoothModeKey = "SmoothMode";               // Helper::getConfigedFPS
 
 // --- switches ---
 bool getMusicEnable();  // default true
