@@ -129,23 +129,33 @@ private:
     mutable backward::details::demangler demangler_;
 };
 
+// The frame of a return address, named as far as the binary tells.
+backward::ResolvedTrace resolveFrame(void* returnAddress, std::size_t index) {
+    static backward::TraceResolver resolver;
+    static const ModuleIndex modules;
+    // A return address points after its call; one byte back is the call's line.
+    void* call = static_cast<char*>(returnAddress) - 1;
+    backward::ResolvedTrace t{backward::Trace(call, index)};
+    if (modules.hasDebugInfo(call, t)) {
+        t = resolver.resolve(t);
+    }
+    return t;
+}
+
+std::mutex& resolverMutex() {
+    static std::mutex m;
+    return m;
+}
+
 // Names and source lines of the return addresses from `skip` on, up to the
 // callback boundary. The resolvers read the debug information once and are
 // kept.
 std::string symbolise(void* const* frames, int count, int skip) {
-    static std::mutex mutex;
-    std::lock_guard<std::mutex> lock(mutex);
-    static backward::TraceResolver resolver;
-    static const ModuleIndex modules;
+    std::lock_guard<std::mutex> lock(resolverMutex());
     std::string out;
     std::size_t index = 0;
     for (int i = skip; i < count; ++i) {
-        // A return address points after its call; one byte back is the call's line.
-        void* call = static_cast<char*>(frames[i]) - 1;
-        backward::ResolvedTrace t{backward::Trace(call, index)};
-        if (modules.hasDebugInfo(call, t)) {
-            t = resolver.resolve(t);
-        }
+        const backward::ResolvedTrace t = resolveFrame(frames[i], index);
         // Code inlined into this frame comes first, then the functions it was
         // inlined into, each a frame of its own; the outermost is the symbol.
         const bool inlined = !t.inliners.empty();
@@ -160,11 +170,22 @@ std::string symbolise(void* const* frames, int count, int skip) {
     return out;
 }
 
-// Frames of the throw hook itself and of the runtime's throw.
-constexpr int kHookFrames = 2;
+// The frames of the throw machinery come first: the recording, the throw
+// hook and, in a sanitizer build, its interceptor. The trace starts after
+// the hook; two frames when it cannot be told.
+int firstFrameAfterTheHook(const Recorded& r) {
+    constexpr int kLookAhead = 6;
+    std::lock_guard<std::mutex> lock(resolverMutex());
+    for (int i = 0; i < r.count && i < kLookAhead; ++i) {
+        if (resolveFrame(r.frames[i], 0).object_function == "__cxa_throw") {
+            return i + 1;
+        }
+    }
+    return 2;
+}
 
 std::string symbolised(const Recorded& r) {
-    return symbolise(r.frames.data(), r.count, kHookFrames);
+    return symbolise(r.frames.data(), r.count, firstFrameAfterTheHook(r));
 }
 
 }  // namespace
