@@ -2,8 +2,11 @@
 // What the fuzz targets share: a quiet log (the decoders log every refusal)
 // and a headless director for the targets that make textures or nodes.
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/Director.h"
@@ -30,6 +33,15 @@ inline void headlessDirector(const char* target) {
         std::fprintf(stderr, "%s: no headless director\n", target);
         std::abort();
     }
+}
+
+// A folder of the target's own under the temporary directory, made now; the
+// path of `file` inside it.
+inline std::string tempFile(const char* target, const std::string& file) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     (std::string("hexpop-") + target + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return (dir / file).string();
 }
 
 }  // namespace fuzzsupport

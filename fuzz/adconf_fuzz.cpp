@@ -20,10 +20,7 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzsupport::quietLog("adconf_fuzz");
     // The decisions read the saved data (the levels unlocked): a store of its own.
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("hexpop-adconf-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    UserDefault::resetForTesting(dir.string());
+    UserDefault::resetForTesting(fuzzsupport::tempFile("adconf_fuzz", ""));
     AdUtil::setClockForTesting([] { return 1.0e9; });
     return 0;
 }

@@ -14,31 +14,19 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "engine/core/DeviceScreen.h"
-#include "engine/core/XLog.h"
 #include "engine/layout/LayoutInfo.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/layout/UiLayoutParser.h"
 #include "platform/Director.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    platform::DirectorOptions options;
-    options.width = 64;
-    options.height = 64;
-    options.headless = true;
-    options.fixedStep = true;
-    if (!platform::Director::getInstance().init(options)) {
-        std::fprintf(stderr, "layout_parser_fuzz: no headless director\n");
-        std::abort();
-    }
+    fuzzsupport::headlessDirector("layout_parser_fuzz");
     DeviceScreen::setSize(720, 1280);
     UiLayoutParser::setDesignResolutionSize(1080, 1920, UiLayoutParser::kResolutionExactFit);
     // The parser logs every refusal; keep the fuzzer's own output readable.
-    XLog::setSink([](const std::string&) {});
-    if (std::freopen("/dev/null", "w", stdout) == nullptr) {
-        std::perror("layout_parser_fuzz: /dev/null");
-    }
+    fuzzsupport::quietLog("layout_parser_fuzz");
     return 0;
 }
 

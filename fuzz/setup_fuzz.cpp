@@ -53,10 +53,7 @@ const char* const kKeys[] = {"LevelCount",
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzsupport::quietLog("setup_fuzz");
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("hexpop-setup-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    setupPath() = (dir / "setup.json").string();
+    setupPath() = fuzzsupport::tempFile("setup_fuzz", "setup.json");
     return 0;
 }
 

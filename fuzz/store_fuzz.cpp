@@ -37,10 +37,7 @@ void writeFile(const std::string& path, const std::string& bytes) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzsupport::quietLog("store_fuzz");
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("hexpop-store-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    storePath() = (dir / "GameConfig.json").string();
+    storePath() = fuzzsupport::tempFile("store_fuzz", "GameConfig.json");
     return 0;
 }
 
