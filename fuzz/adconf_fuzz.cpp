@@ -45,5 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AdUtil::showBannerAD(true);
     (void)AdUtil::getADHeight();
     AdUtil::showExitAd();
+    // The game's frames run the delayed showing; here one long step does,
+    // so nothing waits from one input to the next.
+    platform::Director::getInstance().getScheduler().update(60);
     return 0;
 }
