@@ -1,6 +1,8 @@
 #include "Composition.h"
 
 #include <iostream>
+#include <string>
+#include <utility>
 
 #include "board/BubbleAtlas.h"
 #include "board/BubbleConfig.h"
@@ -11,10 +13,14 @@
 #include "level/dialogs/BuyBoosterDialog.h"
 #include "level/dialogs/DialogSeams.h"
 #include "online/ad/AdUtil.h"
+#include "online/ad/PageAdUtil.h"
+#include "online/ad/VideoAdUtil.h"
+#include "online/iap/Iap.h"
 #include "online/screens/RankDialog.h"
 #include "online/social/Social.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
+#include "platform/bridge/BridgeCallbacks.h"
 #include "progression/map/MapPlayDialog.h"
 #include "progression/map/MapScene.h"
 #include "progression/shop/NoLifeDialog.h"
@@ -141,6 +147,35 @@ void installAdvertisingHooks() {
         [](const std::string& scene) { AdUtil::showFullScreenAD(scene); });
 }
 
+// What the Android side calls back by name for purchases and advertising:
+// each takes one text, or nothing; a call without its text is logged and dropped.
+void installPurchaseAndAdCallbacks() {
+    using TextHandler = void (*)(const std::string&);
+    const std::pair<const char*, TextHandler> withText[] = {
+        {"androidPurchaseSuccess", Iap::androidPurchaseSuccess},
+        {"androidPurchaseFail", Iap::androidPurchaseFail},
+        {"androidConsumeSuccess", Iap::androidConsumeSuccess},
+        {"androidQueryInventorySuccess", Iap::androidQueryInventorySuccess},
+        {"getGoogleAdIdCallback", PageAdUtil::getGoogleAdIdCallback},
+    };
+    for (const auto& [name, handler] : withText) {
+        platform::registerBridgeCallback(
+            name, [name = std::string(name), handler](const platform::BridgeArgs& args) {
+                if (args.empty() || !args[0].is_string()) {
+                    std::cout << "Composition: " << name << " came without its text" << std::endl;
+                    return;
+                }
+                handler(args[0].get<std::string>());
+            });
+    }
+    platform::registerBridgeCallback("androidPlayVideoAdSuccess", [](const platform::BridgeArgs&) {
+        VideoAdUtil::androidPlayVideoAdSuccess();
+    });
+    platform::registerBridgeCallback("androidPlayVideoAdFailed", [](const platform::BridgeArgs&) {
+        VideoAdUtil::androidPlayVideoAdFailed();
+    });
+}
+
 }  // namespace
 
 void wire() {
@@ -150,6 +185,7 @@ void wire() {
     installStartSceneHooks();
     installBoardSources();
     installAdvertisingHooks();
+    installPurchaseAndAdCallbacks();
 }
 
 }  // namespace Composition
