@@ -15,6 +15,7 @@
 #include "online/social/Social.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
+#include "progression/desktop/DesktopScene.h"
 #include "progression/map/MapPlayDialog.h"
 #include "progression/map/MapScene.h"
 #include "progression/shop/NoLifeDialog.h"
@@ -141,6 +142,11 @@ void installAdvertisingHooks() {
         [](const std::string& scene) { AdUtil::showFullScreenAD(scene); });
 }
 
+// An editor build hosts the map and level screens in the desktop host scene.
+void installEditorHost() {
+    Helper::setEditorHost([](const platform::Scene::Ptr& scene) { DesktopScene::host(scene); });
+}
+
 }  // namespace
 
 void wire() {
@@ -150,6 +156,7 @@ void wire() {
     installStartSceneHooks();
     installBoardSources();
     installAdvertisingHooks();
+    installEditorHost();
 }
 
 }  // namespace Composition
