@@ -3,6 +3,7 @@
 #include "engine/core/CommonGeometry.h"
 #include "engine/core/Const.h"
 #include "engine/core/XLog.h"
+#include "level/GameScene.h"
 #include "platform/Director.h"
 #include "progression/map/MapScene.h"
 
@@ -18,6 +19,18 @@ void takeOutOfParent(const platform::Node::Ptr& node) {
     if (node->getParent() != nullptr) {
         node->removeFromParentAndCleanup(false);
     }
+}
+
+// The map or level layer of a play scene. Once hosted, the layer is no
+// longer a child of its scene, so the scene is told by its identity.
+platform::Node::Ptr screenOf(const platform::Scene::Ptr& playScene) {
+    if (MapScene::getInstance() && playScene == MapScene::getScene()) {
+        return MapScene::getInstance();
+    }
+    if (GameScene::exists() && playScene == GameScene::getScene()) {
+        return GameScene::getInstance();
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -67,11 +80,11 @@ platform::Node::Ptr DesktopScene::current() {
 }
 
 void DesktopScene::host(const platform::Scene::Ptr& playScene) {
-    if (!playScene || playScene->getChildren().empty()) {
-        XLog::info("DesktopScene: a play scene without a screen to host");
+    const platform::Node::Ptr screen = screenOf(playScene);
+    if (!screen) {
+        XLog::info("DesktopScene: a play scene without a map or level screen to host");
         return;
     }
-    const platform::Node::Ptr screen = playScene->getChildren().front();
     auto hostScene = create();
     if (screen != current_ || screen->getParent() != instance.get()) {
         replaceScene(instance, screen);

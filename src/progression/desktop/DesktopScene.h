@@ -26,8 +26,8 @@ public:
 
     // The screen layer now hosted.
     static platform::Node::Ptr current();
-    // Helper's editor branch: hosts the screen layer of a play scene (its one
-    // layer) and brings the host scene to the front.
+    // Helper's editor branch: hosts the map or level layer of a play scene
+    // and brings the host scene to the front.
     static void host(const platform::Scene::Ptr& playScene);
 
     // Tests: drop the host scene and its layer.

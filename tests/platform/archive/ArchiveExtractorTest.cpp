@@ -8,10 +8,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
+#include "support/FileTree.h"
 #include "support/TempDir.h"
 #include "support/ZipBuilder.h"
 
@@ -21,22 +21,8 @@ namespace fs = std::filesystem;
 using platform::ArchiveFailure;
 using support::ZipBuilder;
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Every path below `dir`, relative to it.
-std::set<std::string> tree(const fs::path& dir) {
-    std::set<std::string> names;
-    if (!fs::exists(dir)) {
-        return names;
-    }
-    for (const auto& e : fs::recursive_directory_iterator(dir)) {
-        names.insert(fs::relative(e.path(), dir).string());
-    }
-    return names;
-}
+using support::readFile;
+using support::treeOf;
 
 class ArchiveExtractorTest : public ::testing::Test {
 protected:
@@ -63,8 +49,8 @@ TEST_F(ArchiveExtractorTest, FilesArriveWithTheirRelativePathsAndNoArchivePermis
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(result.files, 3u);
     EXPECT_EQ(result.bytes, 6u);
-    EXPECT_EQ(readAll(root / "pkg/data/level_1.mp"), std::string("\x81\xa1k\x01", 4));
-    EXPECT_EQ(readAll(root / "pkg/scene/deep/more/WorldScene.json"), "{}");
+    EXPECT_EQ(readFile(root / "pkg/data/level_1.mp"), std::string("\x81\xa1k\x01", 4));
+    EXPECT_EQ(readFile(root / "pkg/scene/deep/more/WorldScene.json"), "{}");
     EXPECT_TRUE(fs::is_regular_file(root / "pkg/empty.txt"));
     // The archive asked for set-uid 04755: files come out plain.
     struct stat st {};
@@ -72,8 +58,8 @@ TEST_F(ArchiveExtractorTest, FilesArriveWithTheirRelativePathsAndNoArchivePermis
     EXPECT_EQ(st.st_mode & 07000, 0u);
     EXPECT_EQ(st.st_mode & 0111, 0u);
     // Nothing but the destination beside it.
-    EXPECT_EQ(tree(root).count("pkg"), 1u);
-    for (const auto& name : tree(root)) {
+    EXPECT_EQ(treeOf(root).count("pkg"), 1u);
+    for (const auto& name : treeOf(root)) {
         EXPECT_EQ(name.rfind("pkg", 0), 0u) << name;
     }
 }
@@ -83,11 +69,11 @@ TEST_F(ArchiveExtractorTest, AFileArchiveUnpacksLikeOneInMemory) {
     ZipBuilder().file("data/a.json", "[1]").writeTo(file);
     const auto result = platform::unpackArchive(file, dest, true);
     ASSERT_TRUE(result.ok()) << result.error;
-    EXPECT_EQ(readAll(root / "pkg/data/a.json"), "[1]");
+    EXPECT_EQ(readFile(root / "pkg/data/a.json"), "[1]");
 
     const auto missing = platform::unpackArchive((root / "none.zip").string(), dest, true);
     EXPECT_EQ(missing.failure, ArchiveFailure::Unreadable);
-    EXPECT_EQ(readAll(root / "pkg/data/a.json"), "[1]");
+    EXPECT_EQ(readFile(root / "pkg/data/a.json"), "[1]");
 }
 
 struct HostileCase {
@@ -153,10 +139,10 @@ TEST_F(ArchiveExtractorTest, AHostileArchiveChangesNothing) {
         const auto result = platform::unpackArchiveFromMemory(c.zip(outside), dest, true);
         EXPECT_EQ(result.failure, c.failure) << result.error;
         EXPECT_FALSE(result.error.empty());
-        EXPECT_EQ(tree(root / "pkg"), std::set<std::string>{"old.txt"});
-        EXPECT_EQ(readAll(root / "pkg/old.txt"), "old");
-        EXPECT_EQ(tree(root), (std::set<std::string>{"pkg", "pkg/old.txt"}));
-        EXPECT_TRUE(tree(outside).empty());
+        EXPECT_EQ(treeOf(root / "pkg"), std::set<std::string>{"old.txt"});
+        EXPECT_EQ(readFile(root / "pkg/old.txt"), "old");
+        EXPECT_EQ(treeOf(root), (std::set<std::string>{"pkg", "pkg/old.txt"}));
+        EXPECT_TRUE(treeOf(outside).empty());
         EXPECT_FALSE(fs::exists(fs::path(dir.path()) / "evil.txt"));
     }
 }
@@ -169,11 +155,11 @@ TEST_F(ArchiveExtractorTest, ReplacingSwapsTheWholeDirectory) {
 
     const auto kept = platform::unpackArchiveFromMemory(next, dest, false);
     EXPECT_EQ(kept.failure, ArchiveFailure::DestinationTaken);
-    EXPECT_EQ(tree(root / "pkg"), std::set<std::string>{"old.txt"});
+    EXPECT_EQ(treeOf(root / "pkg"), std::set<std::string>{"old.txt"});
 
     const auto replaced = platform::unpackArchiveFromMemory(next, dest, true);
     ASSERT_TRUE(replaced.ok()) << replaced.error;
-    EXPECT_EQ(tree(root), (std::set<std::string>{"pkg", "pkg/new.txt"}));
+    EXPECT_EQ(treeOf(root), (std::set<std::string>{"pkg", "pkg/new.txt"}));
 }
 
 TEST_F(ArchiveExtractorTest, LimitsRefuseTheWholeArchive) {
@@ -190,7 +176,7 @@ TEST_F(ArchiveExtractorTest, LimitsRefuseTheWholeArchive) {
     ASSERT_LT(bomb.size(), 1000u);
     EXPECT_EQ(platform::unpackArchiveFromMemory(bomb, dest, true, fewBytes).failure,
               ArchiveFailure::TooLarge);
-    EXPECT_TRUE(tree(root).empty());
+    EXPECT_TRUE(treeOf(root).empty());
 }
 
 TEST_F(ArchiveExtractorTest, ADestinationReachedThroughALinkedDirectoryUnpacks) {
@@ -201,7 +187,7 @@ TEST_F(ArchiveExtractorTest, ADestinationReachedThroughALinkedDirectoryUnpacks) 
     const auto result = platform::unpackArchiveFromMemory(ZipBuilder().file("a.txt", "a").bytes(),
                                                           (linked / "pkg").string(), true);
     ASSERT_TRUE(result.ok()) << result.error;
-    EXPECT_EQ(readAll(root / "pkg/a.txt"), "a");
+    EXPECT_EQ(readFile(root / "pkg/a.txt"), "a");
 }
 
 }  // namespace
