@@ -38,6 +38,7 @@ struct Module {
     bool busy = false;
     HttpClient::RequestId download = 0;
     bool noServerLogged = false;
+    uint64_t maxPackageBytes = PackageFiles::kMaxPackageBytes;
 };
 
 Module& module() {
@@ -127,12 +128,12 @@ void startDownload(const std::string& server, const PackageReply::Install& insta
             onDownloaded(server, install, paths, response);
         },
         [paths, generation](uint64_t done, uint64_t total) {
-            if (!isCurrent(generation) || (done <= PackageFiles::kMaxPackageBytes &&
-                                           total <= PackageFiles::kMaxPackageBytes)) {
+            const uint64_t cap = module().maxPackageBytes;
+            if (!isCurrent(generation) || (done <= cap && total <= cap)) {
                 return;
             }
-            XLog::info("AssetManager: the package is larger than " +
-                       std::to_string(PackageFiles::kMaxPackageBytes) + " bytes; download stopped");
+            XLog::info("AssetManager: the package is larger than " + std::to_string(cap) +
+                       " bytes; download stopped");
             HttpClient::getInstance().cancel(module().download);
             endExchange();
             PackageFiles::discardDownload(paths);
@@ -237,6 +238,10 @@ void resetForTesting() {
 
 void setClockForTesting(std::function<double()> clock) {
     module().clock = std::move(clock);
+}
+
+void setMaxPackageBytesForTesting(uint64_t bytes) {
+    module().maxPackageBytes = bytes;
 }
 
 }  // namespace AssetManager

@@ -12,6 +12,7 @@
 // Nothing is shown to the player. A failure at any step is logged and
 // changes nothing: no remembered directory, no completion sent.
 
+#include <cstdint>
 #include <functional>
 
 namespace AssetManager {
@@ -30,5 +31,8 @@ bool isBusy();
 // dropped), and the clock that gives "now".
 void resetForTesting();
 void setClockForTesting(std::function<double()> clock);
+// Tests: a smaller cap on the package file than PackageFiles::kMaxPackageBytes
+// (back to it on reset).
+void setMaxPackageBytesForTesting(uint64_t bytes);
 
 }  // namespace AssetManager

@@ -20,6 +20,19 @@ struct Hostile {
 
 class PackageHostileTest : public PackageFixture {};
 
+// Bytes that do not compress.
+std::string randomBytes(size_t n) {
+    std::string out(n, '\0');
+    uint32_t x = 2463534242u;
+    for (char& c : out) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = static_cast<char>(x);
+    }
+    return out;
+}
+
 std::string zipOf(const support::ZipBuilder& b) {
     return b.bytes();
 }
@@ -229,6 +242,22 @@ TEST_F(PackageHostileTest, EachCaseChangesNothing) {
             EXPECT_TRUE(outsideBefore.count(name) || name.rfind("w/GameConfig.json", 0) == 0)
                 << name;
         }
+    }
+}
+
+TEST_F(PackageHostileTest, APackageLargerThanTheCapIsStoppedAndLeavesNothing) {
+    AssetManager::setMaxPackageBytesForTesting(1000);
+    const std::string zip = support::ZipBuilder().file("data/a.bin", randomBytes(5000)).bytes();
+    ASSERT_GT(zip.size(), 1000u);
+    serve(offer(zip), zip);
+    exchange();
+    EXPECT_EQ(requestsTo("/files/pkg.zip"), 1u);
+    EXPECT_TRUE(logged("larger than 1000 bytes; download stopped"));
+    EXPECT_FALSE(AssetManager::isBusy());
+    EXPECT_EQ(requestsTo("/levelupdatecomplete"), 0u);
+    EXPECT_EQ(DataHelper::getSearchPath(), std::nullopt);
+    for (const auto& name : treeOf(writable)) {
+        EXPECT_EQ(name.rfind("GameConfig.json", 0), 0u) << name;
     }
 }
 
