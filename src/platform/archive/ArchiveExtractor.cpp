@@ -203,6 +203,20 @@ ArchiveResult moveIntoPlace(StagingDir& staging, const fs::path& dest, bool repl
     return {};
 }
 
+// Staging and set-aside directories of this destination left by a run that
+// ended half-way; only this module makes names of that form.
+void removeLeftovers(const fs::path& dest) {
+    const std::string name = "." + dest.filename().string();
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dest.parent_path(), ec)) {
+        const std::string other = entry.path().filename().string();
+        if (other.rfind(name + ".unpack-", 0) == 0 || other.rfind(name + ".old-", 0) == 0) {
+            std::error_code ignored;
+            fs::remove_all(entry.path(), ignored);
+        }
+    }
+}
+
 ArchiveResult unpackWith(const std::function<int(archive*)>& open, const std::string& destDir,
                          bool replace, const ArchiveLimits& limits) {
     std::string error;
@@ -225,6 +239,7 @@ ArchiveResult unpackWith(const std::function<int(archive*)>& open, const std::st
         return failed(ArchiveFailure::Unreadable, errorOf(reader.get()));
     }
 
+    removeLeftovers(dest);
     StagingDir staging(dest.parent_path() /
                        ("." + dest.filename().string() + ".unpack-" + uniqueSuffix()));
     fs::remove_all(staging.path(), ec);

@@ -7,7 +7,8 @@
 // through symbolic links and ".." segments, without owners, permissions or
 // times from the archive (files 0644, directories 0755); only when the whole
 // archive unpacked does that directory take the destination's place. On any
-// failure the destination is as it was and nothing is left behind.
+// failure the destination is as it was and nothing is left behind; what an
+// interrupted run left beside the destination is cleared by the next one.
 
 #include <cstddef>
 #include <cstdint>

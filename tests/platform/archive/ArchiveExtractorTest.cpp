@@ -162,6 +162,16 @@ TEST_F(ArchiveExtractorTest, ReplacingSwapsTheWholeDirectory) {
     EXPECT_EQ(treeOf(root), (std::set<std::string>{"pkg", "pkg/new.txt"}));
 }
 
+TEST_F(ArchiveExtractorTest, LeftoversOfAnInterruptedRunAreCleared) {
+    fs::create_directories(root / ".pkg.unpack-1-0/data");
+    fs::create_directories(root / ".pkg.old-1-1");
+    fs::create_directories(root / ".other.unpack-1-0");
+    ASSERT_TRUE(
+        platform::unpackArchiveFromMemory(ZipBuilder().file("a.txt", "a").bytes(), dest, true)
+            .ok());
+    EXPECT_EQ(treeOf(root), (std::set<std::string>{".other.unpack-1-0", "pkg", "pkg/a.txt"}));
+}
+
 TEST_F(ArchiveExtractorTest, LimitsRefuseTheWholeArchive) {
     platform::ArchiveLimits fewEntries;
     fewEntries.maxEntries = 2;
