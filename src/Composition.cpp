@@ -21,6 +21,7 @@
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/bridge/BridgeCallbacks.h"
+#include "progression/desktop/DesktopScene.h"
 #include "progression/map/MapPlayDialog.h"
 #include "progression/map/MapScene.h"
 #include "progression/shop/NoLifeDialog.h"
@@ -176,6 +177,11 @@ void installPurchaseAndAdCallbacks() {
     });
 }
 
+// An editor build hosts the map and level screens in the desktop host scene.
+void installEditorHost() {
+    Helper::setEditorHost([](const platform::Scene::Ptr& scene) { DesktopScene::host(scene); });
+}
+
 }  // namespace
 
 void wire() {
@@ -186,6 +192,7 @@ void wire() {
     installBoardSources();
     installAdvertisingHooks();
     installPurchaseAndAdCallbacks();
+    installEditorHost();
 }
 
 }  // namespace Composition

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 
 #include "Composition.h"
@@ -135,7 +136,13 @@ unsigned long long seedFromTime(long long seconds) {
 
 void addStartupSearchPaths() {
     if (auto package = DataHelper::getSearchPath()) {
-        if (!package->empty() && package->back() == '/') {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(*package, ec)) {
+            // Removed by hand or by a cleaner: the shipped data serves again.
+            std::cout << "Startup: the level package directory " << *package
+                      << " is gone; it is forgotten" << std::endl;
+            DataHelper::setSearchPath(std::nullopt);
+        } else if (!package->empty() && package->back() == '/') {
             Helper::addSearchPath(*package, true);
         }
     }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Common.h"
 #include "engine/core/CommonCrypto.h"
+#include "engine/core/Globals.h"
 #include "engine/store/DataHelper.h"
 #include "engine/store/StoreKeyParts.h"
 #include "platform/Clock.h"
@@ -46,6 +47,24 @@ void show(const platform::Scene::Ptr& scene, const char* which) {
     } else {
         director.runWithScene(scene);
     }
+}
+
+std::function<void(const platform::Scene::Ptr&)>& editorHost() {
+    static std::function<void(const platform::Scene::Ptr&)> host;
+    return host;
+}
+
+// The map and level scenes go to the editor's host scene in an editor build.
+void showPlayScene(const platform::Scene::Ptr& scene, const char* which) {
+    if (isEditor && scene) {
+        if (editorHost()) {
+            editorHost()(scene);
+            return;
+        }
+        std::cout << "Helper: no editor host; the " << which << " scene replaces the running one"
+                  << std::endl;
+    }
+    show(scene, which);
 }
 
 const std::array<const char*, 5> kSubDirectories = {"", "hd", "scene", "data", "music"};
@@ -101,7 +120,7 @@ void enterMapScene() {
     }
     auto scene = providers().mapScene();
     runningInstance() = scene;
-    show(scene, "map");
+    showPlayScene(scene, "map");
 }
 
 void enterGameScene(int level) {
@@ -111,7 +130,7 @@ void enterGameScene(int level) {
         if (scene) {
             providers().loadLevel(scene, level);
         }
-        show(scene, "level");
+        showPlayScene(scene, "level");
         return;
     }
     if (!providers().gameScene) {
@@ -120,14 +139,21 @@ void enterGameScene(int level) {
     }
     auto scene = providers().gameScene(level);
     runningInstance() = scene;
-    show(scene, "level");
+    showPlayScene(scene, "level");
 }
 
 void addSearchPath(const std::string& root, bool fromHead) {
     auto& files = platform::FileUtils::getInstance();
     for (const char* sub : kSubDirectories) {
+        if (!root.empty()) {
+            files.removeSearchPath(root + sub);
+        }
         files.addSearchPath(root + sub, fromHead);
     }
+}
+
+void setEditorHost(std::function<void(const platform::Scene::Ptr& scene)> host) {
+    editorHost() = std::move(host);
 }
 
 void removeSearchPath(const std::string& root) {

@@ -50,9 +50,18 @@ void enterMapScene();
 void enterGameScene(int level);
 
 // Adds root, root+"hd", root+"scene", root+"data", root+"music": each at the head
-// in turn (so they end up reversed in front) or each at the tail.
+// in turn (so they end up reversed in front) or each at the tail. A root added
+// again is moved there, never listed twice. The shipped (empty) root is the
+// exception: its first entry is the same text as the platform's own entry,
+// which keeps its own place.
 void addSearchPath(const std::string& root, bool fromHead = false);
 void removeSearchPath(const std::string& root);
+
+// An editor build (`isEditor`) hosts the map and level screens in one host
+// scene instead of replacing the running scene: the host is handed the play
+// scene whose screen it takes in. The composition fills it; the player build
+// never reaches it.
+void setEditorHost(std::function<void(const platform::Scene::Ptr& scene)> host);
 
 // Going to the background flushes the saved data, pauses the music and every
 // effect; coming back asks for the advertising configuration, hides the

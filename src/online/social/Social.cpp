@@ -28,7 +28,11 @@ State& state() {
 const nlohmann::json& testFile() {
     State& s = state();
     if (!s.testFile) {
-        auto text = platform::FileUtils::getInstance().getDataFromFile("socialtest.json");
+        // From the shipped data root only: a downloaded package never sets it.
+        const std::string path =
+            platform::FileUtils::getInstance().getDataRoot() + "/socialtest.json";
+        auto text = platform::FileUtils::fileExists(path) ? platform::FileUtils::readWholeFile(path)
+                                                          : std::nullopt;
         nlohmann::json content =
             text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
         if (!content.is_object()) {

@@ -22,6 +22,7 @@
 #include "platform/SpriteFrameCache.h"
 #include "progression/award/DailyAwardPad.h"
 #include "progression/map/MapLayout.h"
+#include "progression/package/AssetManager.h"
 #include "progression/shop/NoLifeDialog.h"
 #include "progression/shop/NotEnoughMoneyDialog.h"
 
@@ -178,7 +179,8 @@ void MapScene::purge() {
 
 void MapScene::onEnter() {
     platform::Layer::onEnter();
-    // Level packages from the strategy server come with the download work.
+    // A newer level package, at most once a minute.
+    AssetManager::GetLevelFromServer();
     // Reports cached while offline or refused go out as one batch.
     UserReport::postCache();
     // The player's social information is asked for on Android only.

@@ -71,6 +71,9 @@ protected:
     void SetUp() override {
         auto& files = platform::FileUtils::getInstance();
         savedWritable_ = files.getWritablePath();
+        savedDataRoot_ = files.getDataRoot();
+        // "socialtest.json" is read from the shipped data root only.
+        files.setDataRoot(writable.path());
         files.setWritablePath(writable.path() + "/");
         files.addSearchPath(writable.path(), true);
         UserDefault::resetForTesting();
@@ -96,6 +99,7 @@ protected:
         auto& files = platform::FileUtils::getInstance();
         files.removeSearchPath(writable.path());
         files.setWritablePath(savedWritable_);
+        files.setDataRoot(savedDataRoot_);
         UserDefault::resetForTesting();
         GameSetup::resetForTesting();
     }
@@ -143,6 +147,7 @@ protected:
 
 private:
     std::string savedWritable_;
+    std::string savedDataRoot_;
 };
 
 TEST(PurchaseRecordTest, TheOrderIdIsTheStoresOrTheTokensDigest) {
