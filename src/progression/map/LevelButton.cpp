@@ -188,8 +188,8 @@ void LevelButton::updateSelfSocialIcon() {
     button_->addChild(selfSocialIcon_, selfSocialIcon_->getLocalZOrder());
 }
 
-// The player's picture inside the frame: hidden without a stored social id,
-// and while the picture has not arrived.
+// The player's picture over the frame's figure: hidden without a stored
+// social id, and while the picture has not arrived.
 void LevelButton::showSelfPicture() {
     const MapSocialHooks& social = MapScene::socialHooks();
     const auto sid = social.playerSocialId ? social.playerSocialId() : std::nullopt;
@@ -202,7 +202,7 @@ void LevelButton::showSelfPicture() {
     }
     if (!selfPicture_) {
         selfPicture_ = platform::Sprite::create();
-        selfSocialIcon_->addChild(selfPicture_, -1);
+        selfSocialIcon_->addChild(selfPicture_, 1);
     }
     selfPicture_->setTexture(texture);
     selfPicture_->setTextureRect(

@@ -69,8 +69,9 @@ public:
 private:
     void showSelfPicture();
 
-    // The part of the player's frame that the picture inside it covers.
-    static constexpr double kSelfPictureShare = 0.8;
+    // The part of the player's frame that the picture over it covers: its
+    // corners stay on the frame's ring.
+    static constexpr double kSelfPictureShare = 0.6;
 
     Button::Ptr button_;
     platform::Node::Ptr unlockedIcon_, lockedIcon_, starContainer_, levellabel_,

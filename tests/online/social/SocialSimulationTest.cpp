@@ -10,6 +10,7 @@
 #include "online/social/SocialCallback.h"
 #include "online/social/SocialOnPC.h"
 #include "online/social/SocialPicture.h"
+#include "platform/FileUtils.h"
 
 namespace {
 
@@ -271,6 +272,23 @@ TEST_F(SocialSimulationTest, TheNetworkAndTheIdComeFromTheTestFile) {
     });
     EXPECT_FALSE(Social::isNetworkConnect());
     EXPECT_EQ(SocialOnPC::getPlayerFacebookId(), "pc-1");
+}
+
+TEST_F(SocialSimulationTest, TheTestFileIsReadFromTheShippedRootOnly) {
+    auto& files = platform::FileUtils::getInstance();
+    const std::string savedRoot = files.getDataRoot();
+    TempDir shipped, package;
+    package.write(SocialTestConfig::kFileName, json({{"NetworkConnect", true}}).dump());
+    files.setDataRoot(shipped.path());
+    files.addSearchPath(package.path(), true);
+    SocialTestConfig::resetForTesting();
+    EXPECT_FALSE(Social::isNetworkConnect());  // a package cannot bring one
+
+    shipped.write(SocialTestConfig::kFileName, json({{"NetworkConnect", true}}).dump());
+    SocialTestConfig::resetForTesting();
+    EXPECT_TRUE(Social::isNetworkConnect());
+    files.removeSearchPath(package.path());
+    files.setDataRoot(savedRoot);
 }
 
 }  // namespace

@@ -27,17 +27,21 @@ void requestStop(int) {
 }
 
 void seed(testservers::LoopbackAppServer& server, const nlohmann::json& records) {
-    for (const auto& [sid, friends] : records.value("friends", nlohmann::json::object()).items()) {
-        server.setFriends(sid, friends);
+    const auto part = [&records](const char* key) {
+        return records.value(key, nlohmann::json::object());
+    };
+    const nlohmann::json friends = part("friends"), scores = part("scores"), mail = part("mail");
+    for (const auto& [sid, list] : friends.items()) {
+        server.setFriends(sid, list);
     }
-    for (const auto& [sid, levels] : records.value("scores", nlohmann::json::object()).items()) {
+    for (const auto& [sid, levels] : scores.items()) {
         for (const auto& [level, score] : levels.items()) {
             server.setScore(sid, std::stoi(level), score.get<long long>());
         }
     }
-    for (const auto& [sid, mails] : records.value("mail", nlohmann::json::object()).items()) {
-        for (const auto& mail : mails) {
-            server.addMail(sid, mail);
+    for (const auto& [sid, mails] : mail.items()) {
+        for (const auto& m : mails) {
+            server.addMail(sid, m);
         }
     }
 }
@@ -58,7 +62,7 @@ int main(int argc, char** argv) {
         }
         try {
             seed(server, records);
-        } catch (const nlohmann::json::exception& e) {
+        } catch (const std::exception& e) {
             std::fprintf(stderr, "hexpop_app_server: %s: %s\n", argv[1], e.what());
             return 1;
         }
