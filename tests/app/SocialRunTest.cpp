@@ -89,12 +89,7 @@ protected:
 
     // Starts the game as the binary does, up to the start screen.
     void launch() {
-        DesktopOptions o;
-        o.headless = true;
-        o.fixedStep = true;
-        o.seed = 7;
-        o.dataRoot = root.string();
-        o.writableDir = (dir / "w").string();
+        DesktopOptions o = runOptions(root);
         o.online = true;
         GameSetup::resetForTesting();
         UserDefault::resetForTesting(o.writableDir + "/");
