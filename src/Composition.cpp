@@ -18,6 +18,8 @@
 #include "online/iap/Iap.h"
 #include "online/screens/RankDialog.h"
 #include "online/social/Social.h"
+#include "online/socialglue/SocialHelper.h"
+#include "online/socialglue/UpdateMaskScore.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/bridge/BridgeCallbacks.h"
@@ -28,6 +30,7 @@
 #include "progression/shop/NotEnoughMoneyDialog.h"
 #include "progression/start/LoadingScene.h"
 #include "progression/start/StartScene.h"
+#include "progression/start/StartSceneHooksStore.h"
 
 namespace Composition {
 
@@ -127,14 +130,20 @@ void installStartSceneHooks() {
     hooks.isNetworkConnect = [] { return Social::isNetworkConnect(); };
     hooks.isFacebookLogin = [] { return Social::isFacebookLogin(); };
     hooks.registerLoginHandlers = [](StartSceneHooks::Done ok, StartSceneHooks::Failed fail) {
-        Social::registerFacebookLoginCallback(std::move(ok), std::move(fail));
+        // The screen shows its own text; the reason only travels as a number.
+        SocialHelper::registerLoginHandlers(std::move(ok), [fail](const nlohmann::json& reason) {
+            if (fail) {
+                fail(reason.is_number_integer() ? reason.get<int>() : 0);
+            }
+        });
     };
     hooks.facebookLogin = [](int timeout) { Social::facebookLogin(timeout); };
     hooks.ensureOpenFacebookSession = [](int t) { Social::ensureOpenFacebookSession(t); };
-    hooks.getPlayerFacebookId = [] { return Social::getPlayerFacebookId(); };
+    hooks.getPlayerFacebookId = [] { return Social::getPlayerFacebookId().value_or(""); };
     hooks.facebookLogout = [](StartSceneHooks::Done ok, StartSceneHooks::Done fail, int t) {
         Social::facebookLogout(std::move(ok), std::move(fail), t);
     };
+    hooks.forgetSocialData = [](const std::string& id) { SocialHelper::forgetOnLogout(id); };
     hooks.exitAdShow = [] { return AdUtil::state().exitAdShow; };
     hooks.showExitAd = [] { AdUtil::showExitAd(); };
     StartScene::setHooks(std::move(hooks));
@@ -182,7 +191,80 @@ void installEditorHost() {
     Helper::setEditorHost([](const platform::Scene::Ptr& scene) { DesktopScene::host(scene); });
 }
 
+// A call of `method` on the map, when the map exists.
+std::function<void()> onMap(void (MapScene::*method)()) {
+    return [method] {
+        if (auto map = MapScene::getInstance()) {
+            ((*map).*method)();
+        }
+    };
+}
+
+// The social glue reaches the map, the start screen and the ranking strip;
+// the map and the level reach the social side back.
+void installSocialSeams() {
+    SocialScreenHooks screens;
+    screens.updateFriendsOnMap = onMap(&MapScene::updateFriendsMaxLevelInfo);
+    screens.highlightOnMap = onMap(&MapScene::hightLightButton);
+    screens.setMapMailCount = onMap(&MapScene::setMailCount);
+    screens.resetStartNodes = [] {
+        if (auto start = StartScene::getInstance()) {
+            start->resetScoialNode();
+        }
+    };
+    screens.isRankShown = [] { return RankDialog::getInstance().isShown(); };
+    SocialHelper::setScreenHooks(std::move(screens));
+
+    MapSocialHooks map;
+    map.isFacebookLogin = [] { return Social::isFacebookLogin(); };
+    map.isNetworkConnect = [] { return Social::isNetworkConnect(); };
+    map.resetScoialNode = [] { SocialHelper::resetScoialNode(); };
+    map.getMailIfo = [] { SocialHelper::getMailIfo(); };
+    map.playerSocialId = [] { return Social::getPlayerFacebookId(); };
+    map.socialIconTexture = [](const std::string& sid) {
+        return SocialHelper::GetSocialIconTexture(sid);
+    };
+    MapScene::setSocialHooks(std::move(map));
+    MapScene::setMailListSource([] { return SocialHelper::mailListSize(); });
+
+    LevelSeams::Hooks level = LevelSeams::hooks();
+    level.getPlayerFacebookId = [] { return Social::getPlayerFacebookId(); };
+    level.makeUpdateScoreSting = [](int n, const std::string& id) {
+        return SocialHelper::makeUpdateScoreSting(n, id);
+    };
+    level.putUpdateScore = [] { UpdateMaskScore::putUpdateScore(); };
+    level.resetScoialNode = [] { SocialHelper::resetScoialNode(); };
+    LevelSeams::setHooks(std::move(level));
+}
+
 }  // namespace
+
+std::vector<std::string> unsetSocialSeams() {
+    std::vector<std::string> unset;
+    auto check = [&unset](bool set, const char* name) {
+        if (!set) {
+            unset.emplace_back(name);
+        }
+    };
+    const SocialScreenHooks& screens = SocialHelper::screenHooks();
+    check(bool(screens.updateFriendsOnMap), "SocialScreenHooks.updateFriendsOnMap");
+    check(bool(screens.highlightOnMap), "SocialScreenHooks.highlightOnMap");
+    check(bool(screens.setMapMailCount), "SocialScreenHooks.setMapMailCount");
+    check(bool(screens.resetStartNodes), "SocialScreenHooks.resetStartNodes");
+    const MapSocialHooks& map = MapScene::socialHooks();
+    check(map.isFacebookLogin && map.isNetworkConnect && map.resetScoialNode && map.getMailIfo &&
+              map.playerSocialId && map.socialIconTexture,
+          "MapSocialHooks");
+    const LevelSeams::Hooks& level = LevelSeams::hooks();
+    check(bool(level.getPlayerFacebookId), "LevelSeams.getPlayerFacebookId");
+    check(bool(level.makeUpdateScoreSting), "LevelSeams.makeUpdateScoreSting");
+    check(bool(level.putUpdateScore), "LevelSeams.putUpdateScore");
+    check(bool(level.resetScoialNode), "LevelSeams.resetScoialNode");
+    const StartSceneHooks& start = StartSceneHooksStore::get();
+    check(bool(start.registerLoginHandlers), "StartSceneHooks.registerLoginHandlers");
+    check(bool(start.forgetSocialData), "StartSceneHooks.forgetSocialData");
+    return unset;
+}
 
 void wire() {
     installSceneProviders();
@@ -193,6 +275,10 @@ void wire() {
     installAdvertisingHooks();
     installPurchaseAndAdCallbacks();
     installEditorHost();
+    installSocialSeams();
+    for (const std::string& seam : unsetSocialSeams()) {
+        std::cout << "Composition: the required seam " << seam << " is not set" << std::endl;
+    }
 }
 
 }  // namespace Composition

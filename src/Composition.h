@@ -4,8 +4,14 @@
 // Start-up calls wire() once; test fixtures that build scenes call it too, so
 // they run on the same wiring as the game.
 
+#include <string>
+#include <vector>
+
 namespace Composition {
 
 void wire();
+
+// The required seams of the social side that are not set (logged by wire).
+std::vector<std::string> unsetSocialSeams();
 
 }  // namespace Composition

@@ -21,7 +21,8 @@ struct Hooks {
     std::function<std::string(int level, const std::string& id)> makeUpdateScoreSting;
     // Starts the upload of the scores the app server has not acknowledged.
     std::function<void()> putUpdateScore;
-    // The friends' pictures on the board, back to a fresh level.
+    // At every level load: the start screen's busy indicator hidden and its
+    // connection-failure dialog closed.
     std::function<void()> resetScoialNode;
     // The world map's dialogs shown over the level (not-enough-money, no-lives,
     // buy-booster) are hidden at a level load.

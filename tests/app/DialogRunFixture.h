@@ -95,15 +95,21 @@ protected:
         return root;
     }
 
-    // Starts the game in level 1 with one touch per shot, 2 s apart from 3 s on.
-    void start(const std::vector<Shot>& shots, const fs::path& root = HEXPOP_DATA_ROOT) {
-        replayscript::writeReplay(dir / "replay.json", shots);
+    // A headless, fixed-step run on `root` with its saved data in the run's folder.
+    DesktopOptions runOptions(const fs::path& root) const {
         DesktopOptions o;
         o.headless = true;
         o.fixedStep = true;
         o.seed = 7;
         o.dataRoot = root.string();
         o.writableDir = (dir / "w").string();
+        return o;
+    }
+
+    // Starts the game in level 1 with one touch per shot, 2 s apart from 3 s on.
+    void start(const std::vector<Shot>& shots, const fs::path& root = HEXPOP_DATA_ROOT) {
+        replayscript::writeReplay(dir / "replay.json", shots);
+        DesktopOptions o = runOptions(root);
         o.online = false;
         o.level = 1;
         o.replay = (dir / "replay.json").string();

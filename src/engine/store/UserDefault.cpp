@@ -1,34 +1,20 @@
 #include "engine/store/UserDefault.h"
 
-#include <memory>
-
-#include "platform/FileUtils.h"
+#include "engine/store/WritableStore.h"
 
 namespace UserDefault {
 
 namespace {
 
-struct State {
-    std::unique_ptr<FileAccesser> accesser;
-    std::string dirOverride;
-};
-
-State& state() {
-    static State s;
+WritableStore& store() {
+    static WritableStore s(kFileName);
     return s;
 }
 
 }  // namespace
 
 FileAccesser& accesser() {
-    auto& s = state();
-    if (!s.accesser) {
-        const std::string dir = s.dirOverride.empty()
-                                    ? platform::FileUtils::getInstance().getWritablePath()
-                                    : s.dirOverride;
-        s.accesser = std::make_unique<FileAccesser>(dir + kFileName);
-    }
-    return *s.accesser;
+    return store().accesser();
 }
 
 nlohmann::json getKeyValue(const std::string& key, const nlohmann::json& fallback) {
@@ -44,12 +30,7 @@ bool flush() {
 }
 
 void resetForTesting(const std::string& writableDir) {
-    auto& s = state();
-    s.accesser.reset();
-    s.dirOverride = writableDir;
-    if (!s.dirOverride.empty() && s.dirOverride.back() != '/') {
-        s.dirOverride += '/';
-    }
+    store().reset(writableDir);
 }
 
 }  // namespace UserDefault

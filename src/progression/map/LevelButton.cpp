@@ -184,8 +184,34 @@ void LevelButton::updateSelfSocialIcon() {
     if (selfSocialIcon_->getParent()) {
         selfSocialIcon_->removeFromParentAndCleanup(false);
     }
-    // Without a log-in there is no picture of the player: the frame alone.
+    showSelfPicture();
     button_->addChild(selfSocialIcon_, selfSocialIcon_->getLocalZOrder());
+}
+
+// The player's picture over the frame's figure: hidden without a stored
+// social id, and while the picture has not arrived.
+void LevelButton::showSelfPicture() {
+    const MapSocialHooks& social = MapScene::socialHooks();
+    const auto sid = social.playerSocialId ? social.playerSocialId() : std::nullopt;
+    auto texture = sid && social.socialIconTexture ? social.socialIconTexture(*sid) : nullptr;
+    if (!texture) {
+        if (selfPicture_) {
+            selfPicture_->setVisible(false);
+        }
+        return;
+    }
+    if (!selfPicture_) {
+        selfPicture_ = platform::Sprite::create();
+        selfSocialIcon_->addChild(selfPicture_, 1);
+    }
+    selfPicture_->setTexture(texture);
+    selfPicture_->setTextureRect(
+        platform::Rect(0, 0, texture->pixelsWide(), texture->pixelsHigh()));
+    const platform::Size frame = selfSocialIcon_->getContentSize();
+    Common::setSpriteSize(*selfPicture_, frame.width * kSelfPictureShare,
+                          frame.height * kSelfPictureShare);
+    selfPicture_->setPosition(frame.width / 2, frame.height / 2);
+    selfPicture_->setVisible(true);
 }
 
 void LevelButton::updateFriendsOfThisLevel() {
@@ -255,6 +281,7 @@ platform::AnimatedSprite::Ptr LevelButton::create_animation(const std::string& a
 void LevelButton::purge() {
     hightLightAni_.reset();
     selfSocialIcon_.reset();
+    selfPicture_.reset();
     hightLightTemplate_.reset();
     template_.reset();
 }

@@ -67,6 +67,12 @@ public:
     static void purge();
 
 private:
+    void showSelfPicture();
+
+    // The part of the player's frame that the picture over it covers: its
+    // corners stay on the frame's ring.
+    static constexpr double kSelfPictureShare = 0.6;
+
     Button::Ptr button_;
     platform::Node::Ptr unlockedIcon_, lockedIcon_, starContainer_, levellabel_,
         socialIconContainer_;
@@ -77,6 +83,7 @@ private:
 
     static inline platform::AnimatedSprite::Ptr hightLightAni_;
     static inline platform::Sprite::Ptr selfSocialIcon_;
+    static inline platform::Sprite::Ptr selfPicture_;  // inside selfSocialIcon_
     static inline platform::Node::Ptr hightLightTemplate_;
     static inline Button::Ptr template_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CommonBridge.h"
 #include "engine/core/EventCenter.h"
 #include "engine/core/XLog.h"
 #include "engine/layout/ObjectCreator.h"
@@ -44,6 +45,15 @@ std::function<std::optional<int>()>& mailListSource() {
 }
 
 constexpr int kMaxMailShown = 20;
+
+MapSocialHooks& mapSocialHooks() {
+    static MapSocialHooks hooks;
+    return hooks;
+}
+
+bool ask(const std::function<bool()>& question) {
+    return question && question();
+}
 
 std::function<void()>& requestConfigurationHook() {
     static std::function<void()> hook;
@@ -183,7 +193,7 @@ void MapScene::onEnter() {
     AssetManager::GetLevelFromServer();
     // Reports cached while offline or refused go out as one batch.
     UserReport::postCache();
-    // The player's social information is asked for on Android only.
+    reloadDateFromServer();
     if (hideBannerHook()) {
         hideBannerHook()();
     }
@@ -196,10 +206,17 @@ void MapScene::onEnter() {
     if (requestConfigurationHook()) {
         requestConfigurationHook()();
     }
-    // Without a log-in there is no mail to fetch.
+    const MapSocialHooks& social = mapSocialHooks();
+    if (social.resetScoialNode) {
+        social.resetScoialNode();
+    }
+    const bool loggedIn = ask(social.isFacebookLogin);
+    if (loggedIn && social.getMailIfo) {
+        social.getMailIfo();
+    }
     ShieldLayer::removeShieldLayer();
     DialogParts::setVisible(blacklayer, false);
-    DialogParts::setVisible(ObjectCreator::getObjectByName("SendLifeButton"), false);
+    DialogParts::setVisible(ObjectCreator::getObjectByName("SendLifeButton"), loggedIn);
     if (lifebar) {
         lifebar->updateLifeTimer();
     }
@@ -219,8 +236,32 @@ void MapScene::onEnter() {
         map->onEnter();
     }
     hightLightButton();
+    updateFriendsMaxLevelInfo();
     focusMap();
     setMailCount();
+}
+
+void MapScene::setSocialHooks(MapSocialHooks hooks) {
+    mapSocialHooks() = std::move(hooks);
+}
+
+const MapSocialHooks& MapScene::socialHooks() {
+    return mapSocialHooks();
+}
+
+void MapScene::reloadDateFromServer() {
+    const MapSocialHooks& social = mapSocialHooks();
+    if (isAndroid() && ask(social.isFacebookLogin) && ask(social.isNetworkConnect)) {
+        Common::callJavaFunction(Common::kEngineActivityClass, "requestPlayerInfo", {}, "()V");
+    }
+}
+
+void MapScene::updateFriendsMaxLevelInfo() {
+    for (auto& [level, holder] : holderContainer) {
+        if (holder.button) {
+            holder.button->updateFriendsOfThisLevel();
+        }
+    }
 }
 
 void MapScene::setMailListSource(std::function<std::optional<int>()> source) {

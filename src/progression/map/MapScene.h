@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/SocialTimeouts.h"
 #include "engine/widgets/ObjectPool.h"
 #include "level/dialogs/BuyBoosterDialog.h"
 #include "platform/AnimatedSprite.h"
@@ -24,13 +25,11 @@
 #include "progression/map/Map.h"
 #include "progression/map/MapHolders.h"
 #include "progression/map/MapPlayDialog.h"
+#include "progression/map/MapSocialHooks.h"
 
 class DailyAwardPad;
 class NoLifeDialog;
 class NotEnoughMoneyDialog;
-
-inline constexpr int TIME_FOR_GETINFO = 30;
-inline constexpr int SCOIAL_TYPE = 1;
 
 class MapScene : public platform::Layer {
 public:
@@ -63,7 +62,15 @@ public:
     // list length capped at 20, else 0. The social side installs the source
     // of the list's length (absent: not logged in or no list yet).
     static void setMailListSource(std::function<std::optional<int>()> source);
+    // The social side as the map and its level buttons see it.
+    static void setSocialHooks(MapSocialHooks hooks);
+    static const MapSocialHooks& socialHooks();
     void setMailCount();
+    // On Android, while logged in and online: asks the Android side for the
+    // player's social information again (the log-in chain runs again).
+    void reloadDateFromServer();
+    // Every placed level button shows again the friends at its level.
+    void updateFriendsMaxLevelInfo();
     // Adds `delta` unless the count would go below 0.
     void changeMailCount(int delta);
     int mailCount = 0;
