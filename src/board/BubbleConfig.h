@@ -28,6 +28,7 @@ public:
 
     static const BubbleConfig& getInstance();
     static void setSource(Source source);
+    static bool hasSource();
     // Forgets the kept configuration, so the next getInstance() reads again.
     static void resetInstance();
 

@@ -26,6 +26,7 @@ using Reporter = std::function<void(const std::string& message, const std::strin
 // Faults are reported only once a reporter is installed (start-up installs
 // UserReport's after loading it); before that they are printed only.
 void setReporter(Reporter reporter);
+bool hasReporter();
 // Where the handler prints (stdout by default; tests capture it).
 void setOutput(std::ostream* out);
 // Routes platform::reportFault to G_TRACKBACK.

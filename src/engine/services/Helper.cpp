@@ -73,6 +73,10 @@ void setSceneProviders(SceneProviders p) {
     providers() = std::move(p);
 }
 
+const SceneProviders& sceneProviders() {
+    return providers();
+}
+
 platform::Scene::Ptr RunningInstance() {
     return runningInstance().lock();
 }
@@ -159,6 +163,10 @@ void setForegroundAdRequest(std::function<void()> request) {
     foregroundAdRequest() = std::move(request);
 }
 
+bool hasForegroundAdRequest() {
+    return static_cast<bool>(foregroundAdRequest());
+}
+
 void cacheResource() {
     auto& textures = platform::Director::getInstance().getTextureCache();
     textures.addImage("white.png");
@@ -197,6 +205,10 @@ void loadingMapResource() {
 
 void setAnimationLoader(std::function<void(const std::string& file)> loader) {
     animationLoader() = std::move(loader);
+}
+
+bool hasAnimationLoader() {
+    return static_cast<bool>(animationLoader());
 }
 
 std::string formatSecondToMinuteString(double seconds) {

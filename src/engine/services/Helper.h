@@ -36,6 +36,8 @@ struct SceneProviders {
 };
 
 void setSceneProviders(SceneProviders providers);
+// The providers set last (the wiring checks them).
+const SceneProviders& sceneProviders();
 
 // The play scene in front: the map or the level scene (unchanged by the start scene).
 platform::Scene::Ptr RunningInstance();
@@ -63,6 +65,7 @@ void enterForeground();
 // The advertising layer sits above the engine: start-up hands in its
 // configuration request, which coming back to the foreground calls.
 void setForegroundAdRequest(std::function<void()> request);
+bool hasForegroundAdRequest();
 
 // The bridge class of the app's activity.
 inline constexpr const char* PACKAGE = Common::kAppActivityClass;
@@ -80,6 +83,7 @@ void loadingMapResource();
 // The frame-animation loader: loads a named animation file once so animated
 // sprites can be made from it later. Start-up sets it.
 void setAnimationLoader(std::function<void(const std::string& file)> loader);
+bool hasAnimationLoader();
 // The frame-animation files of the map, in loading order.
 const std::vector<std::string>& mapAnimationFiles();
 

@@ -41,30 +41,12 @@ protected:
 
     void SetUp() override {
         MapSceneFixture::SetUp();
-        BuyBoosterDialog::reset();
         ButtonHelper::clear();
-        ChartboosterUtil::resetForTesting();
-        // As start-up wires it: the alert comes up over the scene in front.
-        DialogSeams::Hooks hooks = DialogSeams::hooks();
-        hooks.showNoMoneyDialog = [](const std::string& message) {
-            auto d = NotEnoughMoneyDialog::getInstance();
-            if (!d) {
-                return false;
-            }
-            d->setMessage(message);
-            d->show(Helper::RunningInstance().get());
-            return true;
-        };
-        DialogSeams::setHooks(std::move(hooks));
-        BuyBoosterDialog::installShowHook();
     }
     void TearDown() override {
         platform::setSimulatedAndroid(false);
         platform::setAndroidBridge(nullptr);
-        DialogSeams::setHooks({});
-        BuyBoosterDialog::reset();
         ButtonHelper::clear();
-        MapScene::purge();
         MapSceneFixture::TearDown();
     }
 
