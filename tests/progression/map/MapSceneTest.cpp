@@ -120,21 +120,31 @@ TEST_F(MapSceneTest, WithOnlyLevelOneOpenTheHighlightStaysOnIt) {
 }
 
 TEST_F(MapSceneTest, CoinsAndLivesAreShownAtEntry) {
-    DataHelper::changeCoin(250);
-    DataHelper::setLifeCount(4);
-    DataHelper::setLastLifeBornTime(static_cast<double>(now - 130));
-    auto map = enterMap();
-    ASSERT_NE(map, nullptr);
-    auto* coins = StrokeTTFFont::from(ObjectCreator::getObjectByName("MapCoinLabel"));
-    ASSERT_NE(coins, nullptr);
-    EXPECT_EQ(coins->getString(), "250");
-    auto* lives = StrokeTTFFont::from(ObjectCreator::getObjectByName("MapLifeCountLabel"));
-    ASSERT_NE(lives, nullptr);
-    EXPECT_EQ(lives->getString(), "4");
-    auto* countdown = StrokeTTFFont::from(ObjectCreator::getObjectByName("MapLifeStatusLabel"));
-    ASSERT_NE(countdown, nullptr);
-    EXPECT_EQ(countdown->getString(), "07:50");
-    EXPECT_TRUE(ObjectCreator::getObjectByName("timeboard")->isVisible());
+    // The heart shows the count whatever the layout's own text says, 0 too.
+    struct Case {
+        int lives;
+        const char* shown;
+    };
+    for (const Case c : {Case{4, "4"}, Case{0, "0"}}) {
+        SCOPED_TRACE(c.lives);
+        DataHelper::changeCoin(250 - DataHelper::getCoin());
+        DataHelper::setLifeCount(c.lives);
+        DataHelper::setLastLifeBornTime(static_cast<double>(now - 130));
+        auto map = enterMap();
+        ASSERT_NE(map, nullptr);
+        auto* coins = StrokeTTFFont::from(ObjectCreator::getObjectByName("MapCoinLabel"));
+        ASSERT_NE(coins, nullptr);
+        EXPECT_EQ(coins->getString(), "250");
+        auto* lives = StrokeTTFFont::from(ObjectCreator::getObjectByName("MapLifeCountLabel"));
+        ASSERT_NE(lives, nullptr);
+        EXPECT_EQ(lives->getString(), c.shown);
+        auto* countdown = StrokeTTFFont::from(ObjectCreator::getObjectByName("MapLifeStatusLabel"));
+        ASSERT_NE(countdown, nullptr);
+        EXPECT_EQ(countdown->getString(), "07:50");
+        EXPECT_TRUE(ObjectCreator::getObjectByName("timeboard")->isVisible());
+        // The next start builds the map afresh.
+        MapScene::purge();
+    }
 }
 
 TEST_F(MapSceneTest, NextOpensTheStoredLevelsStartDialogAtTheNextEntry) {
