@@ -72,7 +72,7 @@ void installEngineSeams() {
         return GameScene::getInstance()->getLevel();
     });
     // Booster unlock levels come from the booster catalogue.
-    ChartboosterUtil::installEnableLevels();
+    DataHelper::setChartboosterEnableLevelSource(ChartboosterUtil::enableLevelOf);
 }
 
 // The board's data files, read through the search paths on first use.
@@ -328,7 +328,7 @@ std::vector<Seam> listSeams() {
         {"StartScene.showExitAd", true, field(start, &S::showExitAd)},
         {"MapScene.advertisingHooks", true, MapScene::hasAdvertisingHooks},
         {"MapPlayDialog.fullScreenAdHook", true, MapPlayDialog::hasFullScreenAdHook},
-        // The mail list comes with the social glue, not built yet.
+        // The mail list belongs to the social glue, not built yet.
         {"MapScene.mailListSource", false, MapScene::hasMailListSource},
         // The tutorial engine is not built yet.
         {"DailyAwardPad.tutorialShownSource", false, DailyAwardPad::hasTutorialShownSource},

@@ -167,13 +167,14 @@ void LevelButton::updateSelfSocialIcon() {
     if (selfSocialIcon_->getParent()) {
         selfSocialIcon_->removeFromParentAndCleanup(false);
     }
-    // Without a log-in there is no picture of the player: the frame alone.
+    // The social picture cache is not built yet: the frame shows without the
+    // player's picture.
     button_->addChild(selfSocialIcon_, selfSocialIcon_->getLocalZOrder());
 }
 
 void LevelButton::updateFriendsOfThisLevel() {
-    // The friends' pictures come with the social side; without friends'
-    // levels the container stays empty.
+    // The friends' highest levels and pictures are not built yet: the
+    // container stays empty.
 }
 
 void LevelButton::clickDown(double, double y) {

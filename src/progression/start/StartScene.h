@@ -23,7 +23,8 @@ inline constexpr const char* FAILREASON_COUNT =
     "30 moves could be \nsent everyday, \nplease come back \nlater.";
 inline constexpr const char* FAILREASON_OTHER =
     "Oops! There was a  \nproblem connecting \nto Facebook. \nPlease try again.";
-// The log-out's time-out (the social glue's constant; kept here until it exists).
+// The log-out's time-out. It belongs to the social glue, which is not built
+// yet, so it is kept here.
 inline constexpr int TIME_FOR_LOGOUT = 5;
 
 class StartScene : public LayerExtend {
