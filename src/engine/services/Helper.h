@@ -1,7 +1,7 @@
 #pragma once
 // Scene switching, search paths and the app's background/foreground handling.
 //
-// The scenes themselves live in higher layers; start-up hands Helper the
+// The scenes themselves live in higher layers; the wiring hands Helper the
 // functions that make them, so this layer never includes them.
 
 #include <functional>
@@ -62,7 +62,7 @@ void removeSearchPath(const std::string& root);
 // effects stay paused).
 void enterBackground();
 void enterForeground();
-// The advertising layer sits above the engine: start-up hands in its
+// The advertising layer sits above the engine: the wiring hands in its
 // configuration request, which coming back to the foreground calls.
 void setForegroundAdRequest(std::function<void()> request);
 bool hasForegroundAdRequest();
@@ -81,7 +81,7 @@ void cacheResource();
 // The map atlases and the map's frame animations (once, before the first map).
 void loadingMapResource();
 // The frame-animation loader: loads a named animation file once so animated
-// sprites can be made from it later. Start-up sets it.
+// sprites can be made from it later. The wiring sets it.
 void setAnimationLoader(std::function<void(const std::string& file)> loader);
 bool hasAnimationLoader();
 // The frame-animation files of the map, in loading order.

@@ -25,21 +25,20 @@ namespace {
 constexpr const char* kPanelIn = "panelin.wav";
 constexpr const char* kWho = "Booster";
 
-// The template button, taken out of its layout on first use and kept: the
-// copies are what the screens show.
+// The template button, taken out of its layout on first use and kept alive
+// (the copies are what the screens show), so that the named registry finds
+// it for the next copy. A registry emptied since lets the kept one go.
 Button::Ptr templateButton(const char* name) {
     static std::map<std::string, Button::Ptr> kept;
     Button::Ptr& held = kept[name];
-    auto found = std::dynamic_pointer_cast<Button>(ObjectCreator::getObjectByName(name));
-    if (found && found != held) {
-        held = found;
-        held->setVisible(false);
-    }
-    if (held && held->getParent()) {
-        held->removeFromParentAndCleanup(false);
-    }
+    held = std::dynamic_pointer_cast<Button>(ObjectCreator::getObjectByName(name));
     if (!held) {
         XLog::info(std::string(kWho) + ": no layout holds the button " + name);
+        return nullptr;
+    }
+    held->setVisible(false);
+    if (held->getParent()) {
+        held->removeFromParentAndCleanup(false);
     }
     return held;
 }
