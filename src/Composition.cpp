@@ -1,13 +1,20 @@
 #include "Composition.h"
 
-#include <iostream>
 #include <string>
 #include <utility>
 
 #include "board/BubbleAtlas.h"
 #include "board/BubbleConfig.h"
+#include "engine/actions/ActionOperator.h"
+#include "engine/core/Trackback.h"
+#include "engine/core/XLog.h"
+#include "engine/layout/ObjectCreator.h"
 #include "engine/services/Helper.h"
+#include "engine/services/UserReport.h"
+#include "engine/sprites/XBatchAnimation.h"
+#include "engine/store/DataHelper.h"
 #include "level/GameScene.h"
+#include "level/LevelLives.h"
 #include "level/LevelSeams.h"
 #include "level/boosters/ChartboosterUtil.h"
 #include "level/dialogs/BuyBoosterDialog.h"
@@ -23,6 +30,7 @@
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/bridge/BridgeCallbacks.h"
+#include "progression/award/DailyAwardPad.h"
 #include "progression/desktop/DesktopScene.h"
 #include "progression/map/MapPlayDialog.h"
 #include "progression/map/MapScene.h"
@@ -30,11 +38,17 @@
 #include "progression/shop/NotEnoughMoneyDialog.h"
 #include "progression/start/LoadingScene.h"
 #include "progression/start/StartScene.h"
-#include "progression/start/StartSceneHooksStore.h"
 
 namespace Composition {
 
 namespace {
+
+// The map owns the lives counter and the dialogs that the level shows too.
+// In the game a level is always entered from the map; where the map is not
+// built yet (a level entered with --level), it is built on first need.
+MapScene::Ptr theMap() {
+    return MapScene::create();
+}
 
 // The scenes are made by the layers above the engine; Helper only switches them.
 void installSceneProviders() {
@@ -42,11 +56,33 @@ void installSceneProviders() {
     providers.startScene = [] { return StartScene::getScene(); };
     providers.loadingScene = [] { return LoadingScene::getScene(); };
     providers.mapScene = [] { return MapScene::getScene(); };
-    providers.levelScene = [] { return GameScene::getScene(); };
+    providers.levelScene = [] {
+        // The map first, as in the game: its layout holds the dialogs and the
+        // mask that the level's own offers share.
+        theMap();
+        return GameScene::getScene();
+    };
     providers.loadLevel = [](const platform::Scene::Ptr&, int level) {
         GameScene::create()->loadLevel(level);
     };
     Helper::setSceneProviders(std::move(providers));
+}
+
+// What the engine layer asks of itself and of the layers above it.
+void installEngineSeams() {
+    Trackback::setReporter(UserReport::reportError);
+    // Records that name an action sequence start it once the layout is built.
+    ActionOperator::install();
+    Helper::setAnimationLoader([](const std::string& file) { XBatchAnimationLoader::load(file); });
+    Helper::setForegroundAdRequest([] { AdUtil::requestConfiguration(); });
+    UserReport::setCurrentLevelProvider([]() -> std::optional<int> {
+        if (!GameScene::exists()) {
+            return std::nullopt;
+        }
+        return GameScene::getInstance()->getLevel();
+    });
+    // Booster unlock levels come from the booster catalogue.
+    DataHelper::setChartboosterEnableLevelSource(ChartboosterUtil::enableLevelOf);
 }
 
 // The board's data files, read through the search paths on first use.
@@ -58,7 +94,7 @@ void installBoardSources() {
         }
         nlohmann::json content = nlohmann::json::parse(*text, nullptr, false);
         if (content.is_discarded()) {
-            std::cout << "Startup: bubbleconfig.json is not JSON" << std::endl;
+            XLog::info("Composition: bubbleconfig.json is not JSON");
             return std::nullopt;
         }
         return content;
@@ -67,23 +103,59 @@ void installBoardSources() {
         [] { return platform::FileUtils::getInstance().getDataFromFile("bubbles.json"); });
 }
 
-// The level scene reaches advertising through its seams.
+// The level start dialog's button of the long-line booster is deselected,
+// which saves and flushes; before its first showing there is no button and
+// the saved selection is cleared directly.
+void deselectLongLineInStartDialog() {
+    const std::string name = ChartboosterUtil::getAuxiliaryLine();
+    auto map = MapScene::getInstance();
+    auto button = map && map->playdialog ? map->playdialog->boosterButton(name) : nullptr;
+    if (button) {
+        button->setSelect(false);
+        return;
+    }
+    DataHelper::setChartboosterSelect(name, false);
+    DataHelper::flush();
+}
+
+// The level scene reaches advertising, the social side and the map's dialogs.
 void installLevelSeams() {
     LevelSeams::Hooks hooks;
     hooks.showBannerAD = [](bool show) { AdUtil::showBannerAD(show); };
     hooks.getADHeight = [] { return AdUtil::getADHeight(); };
+    hooks.getPlayerFacebookId = []() -> std::optional<std::string> {
+        if (!Social::isFacebookLogin()) {
+            return std::nullopt;
+        }
+        return Social::getPlayerFacebookId();
+    };
+    // The social glue's hooks (score upload, friends' pictures) are added by
+    // installSocialSeams.
     hooks.hideMapDialogs = [] {
-        for (GameDialog::Ptr d : {GameDialog::Ptr(NoLifeDialog::getInstance()),
-                                  GameDialog::Ptr(NotEnoughMoneyDialog::getInstance()),
-                                  GameDialog::Ptr(BuyBoosterDialog::getDialog())}) {
+        auto map = MapScene::getInstance();
+        if (!map) {
+            return;
+        }
+        for (GameDialog::Ptr d :
+             {GameDialog::Ptr(map->nolifedialog), GameDialog::Ptr(map->nomoneydialog),
+              GameDialog::Ptr(map->buydialog)}) {
             if (d) {
                 d->hide();
             }
         }
     };
+    hooks.deselectLongLine = deselectLongLineInStartDialog;
     LevelSeams::setHooks(std::move(hooks));
-    // Booster unlock levels come from the booster catalogue.
-    ChartboosterUtil::installEnableLevels();
+    // Lives change only through the map's counter.
+    LevelLives::setChangeLifeHandler([](int delta) {
+        if (auto bar = theMap()->lifebar) {
+            bar->changeLife(delta);
+        }
+    });
+    LevelLives::setLifeCountSource([] {
+        auto bar = theMap()->lifebar;
+        return bar ? bar->getLifeCount() : DataHelper::getLifeCount();
+    });
 }
 
 // The level's dialogs reach the map's dialogs, the map and the ranking strip.
@@ -91,7 +163,7 @@ void installDialogSeams() {
     DialogSeams::Hooks hooks;
     hooks.showNoLifeDialog = [](platform::Node& parent, std::function<void()> movedIn,
                                 std::function<void()> closed) {
-        auto d = NoLifeDialog::getInstance();
+        auto d = theMap()->nolifedialog;
         if (!d) {
             return false;
         }
@@ -100,12 +172,13 @@ void installDialogSeams() {
         return true;
     };
     hooks.hideNoLifeDialog = [] {
-        if (auto d = NoLifeDialog::getInstance()) {
-            d->node()->setVisible(false);
+        auto map = MapScene::getInstance();
+        if (map && map->nolifedialog) {
+            map->nolifedialog->node()->setVisible(false);
         }
     };
     hooks.showNoMoneyDialog = [](const std::string& message) {
-        auto d = NotEnoughMoneyDialog::getInstance();
+        auto d = theMap()->nomoneydialog;
         auto front = platform::Director::getInstance().getRunningScene();
         if (!d || !front) {
             return false;
@@ -114,14 +187,54 @@ void installDialogSeams() {
         d->show(front.get());
         return true;
     };
-    // Made here if need be: the map is entered right after.
-    hooks.playNewLevel = [](int level) { MapScene::create()->playNewLevel(level); };
+    // Only the dialog goes: the mask it shares is the buy-booster dialog's by now.
+    hooks.hideNoMoneyDialog = [] {
+        auto map = MapScene::getInstance();
+        if (map && map->nomoneydialog) {
+            map->nomoneydialog->node()->setVisible(false);
+            GameDialog::detach(map->nomoneydialog->node(), false);
+        }
+    };
+    hooks.playNewLevel = [](int level) { theMap()->playNewLevel(level); };
+    hooks.hideMapPlayDialog = [] {
+        auto map = MapScene::getInstance();
+        if (map && map->playdialog) {
+            map->playdialog->node()->setVisible(false);
+        }
+    };
     hooks.showRank = [](const platform::Node::Ptr& dialog, int level) {
         RankDialog::getInstance().show(dialog, level);
     };
     hooks.moveOutRank = [] { RankDialog::getInstance().MoveOut(); };
     DialogSeams::setHooks(std::move(hooks));
-    BuyBoosterDialog::installShowHook();
+}
+
+// The buy-booster dialog is the map's; it shows over the scene in front.
+void installBuyBoosterSeams() {
+    BuyBoosterDialog::setShowHook([](const std::string&, std::function<void()> movedIn) {
+        auto d = theMap()->buydialog;
+        if (!d) {
+            return false;
+        }
+        d->show(Helper::RunningInstance().get(), std::move(movedIn));
+        return true;
+    });
+    BuyBoosterDialog::MapHooks hooks;
+    hooks.updateMapCoin = [] {
+        if (auto map = MapScene::getInstance()) {
+            map->updateCoin();
+        }
+    };
+    hooks.showPlayDialog = [] {
+        if (auto map = MapScene::getInstance()) {
+            map->reshowPlayDialog();
+        }
+    };
+    hooks.isNoMoneyDialogShown = [] {
+        auto map = MapScene::getInstance();
+        return map && map->nomoneydialog && map->nomoneydialog->isShow();
+    };
+    BuyBoosterDialog::setMapHooks(std::move(hooks));
 }
 
 // The start screen reaches the social facade and the exit advertisement.
@@ -149,8 +262,10 @@ void installStartSceneHooks() {
     StartScene::setHooks(std::move(hooks));
 }
 
-void installAdvertisingHooks() {
-    Helper::setForegroundAdRequest([] { AdUtil::requestConfiguration(); });
+// The map and its start dialog reach advertising (its social hooks and the
+// mail list are installSocialSeams'). The tutorial-shown source of the daily
+// award waits for the tutorial engine.
+void installMapHooks() {
     MapScene::setAdvertisingHooks([] { AdUtil::showBannerAD(false); },
                                   [] { AdUtil::requestConfiguration(); });
     MapPlayDialog::setFullScreenAdHook(
@@ -237,48 +352,153 @@ void installSocialSeams() {
     LevelSeams::setHooks(std::move(level));
 }
 
-}  // namespace
-
-std::vector<std::string> unsetSocialSeams() {
-    std::vector<std::string> unset;
-    auto check = [&unset](bool set, const char* name) {
-        if (!set) {
-            unset.emplace_back(name);
-        }
-    };
-    const SocialScreenHooks& screens = SocialHelper::screenHooks();
-    check(bool(screens.updateFriendsOnMap), "SocialScreenHooks.updateFriendsOnMap");
-    check(bool(screens.highlightOnMap), "SocialScreenHooks.highlightOnMap");
-    check(bool(screens.setMapMailCount), "SocialScreenHooks.setMapMailCount");
-    check(bool(screens.resetStartNodes), "SocialScreenHooks.resetStartNodes");
-    const MapSocialHooks& map = MapScene::socialHooks();
-    check(map.isFacebookLogin && map.isNetworkConnect && map.resetScoialNode && map.getMailIfo &&
-              map.playerSocialId && map.socialIconTexture,
-          "MapSocialHooks");
-    const LevelSeams::Hooks& level = LevelSeams::hooks();
-    check(bool(level.getPlayerFacebookId), "LevelSeams.getPlayerFacebookId");
-    check(bool(level.makeUpdateScoreSting), "LevelSeams.makeUpdateScoreSting");
-    check(bool(level.putUpdateScore), "LevelSeams.putUpdateScore");
-    check(bool(level.resetScoialNode), "LevelSeams.resetScoialNode");
-    const StartSceneHooks& start = StartSceneHooksStore::get();
-    check(bool(start.registerLoginHandlers), "StartSceneHooks.registerLoginHandlers");
-    check(bool(start.forgetSocialData), "StartSceneHooks.forgetSocialData");
-    return unset;
+bool isSet(const std::function<bool()>& f) {
+    return f && f();
 }
 
+// The check of one hook of a hook set: `get` gives the installed set.
+template <class Hooks, class Field>
+std::function<bool()> field(const Hooks& (*get)(), Field Hooks::*member) {
+    return [get, member] { return static_cast<bool>(get().*member); };
+}
+
+std::vector<Seam> listSeams() {
+    using L = LevelSeams::Hooks;
+    using D = DialogSeams::Hooks;
+    using S = StartSceneHooks;
+    using B = BuyBoosterDialog::MapHooks;
+    using SS = SocialScreenHooks;
+    const auto level = LevelSeams::hooks;
+    const auto dialog = DialogSeams::hooks;
+    const auto start = StartScene::hooks;
+    const auto buy = BuyBoosterDialog::mapHooks;
+    const auto screens = SocialHelper::screenHooks;
+    return {
+        {"Helper.sceneProviders", true,
+         [] {
+             const auto& p = Helper::sceneProviders();
+             return p.startScene && p.loadingScene && p.mapScene &&
+                    ((p.levelScene && p.loadLevel) || p.gameScene);
+         }},
+        {"Helper.foregroundAdRequest", true, Helper::hasForegroundAdRequest},
+        {"Helper.animationLoader", true, Helper::hasAnimationLoader},
+        {"Trackback.reporter", true, Trackback::hasReporter},
+        {"ObjectCreator.actionStarter", true, ObjectCreator::hasActionStarter},
+        {"UserReport.currentLevelProvider", true, UserReport::hasCurrentLevelProvider},
+        {"DataHelper.chartboosterEnableLevelSource", true,
+         DataHelper::hasChartboosterEnableLevelSource},
+        {"BubbleConfig.source", true, BubbleConfig::hasSource},
+        {"BubbleAtlas.source", true, BubbleAtlas::hasSource},
+        {"LevelSeams.showBannerAD", true, field(level, &L::showBannerAD)},
+        {"LevelSeams.getADHeight", true, field(level, &L::getADHeight)},
+        {"LevelSeams.getPlayerFacebookId", true, field(level, &L::getPlayerFacebookId)},
+        {"LevelSeams.hideMapDialogs", true, field(level, &L::hideMapDialogs)},
+        {"LevelSeams.deselectLongLine", true, field(level, &L::deselectLongLine)},
+        {"LevelSeams.makeUpdateScoreSting", true, field(level, &L::makeUpdateScoreSting)},
+        {"LevelSeams.putUpdateScore", true, field(level, &L::putUpdateScore)},
+        {"LevelSeams.resetScoialNode", true, field(level, &L::resetScoialNode)},
+        {"LevelLives.changeLifeHandler", true, LevelLives::hasChangeLifeHandler},
+        {"LevelLives.lifeCountSource", true, LevelLives::hasLifeCountSource},
+        {"DialogSeams.showNoLifeDialog", true, field(dialog, &D::showNoLifeDialog)},
+        {"DialogSeams.hideNoLifeDialog", true, field(dialog, &D::hideNoLifeDialog)},
+        {"DialogSeams.showNoMoneyDialog", true, field(dialog, &D::showNoMoneyDialog)},
+        {"DialogSeams.hideNoMoneyDialog", true, field(dialog, &D::hideNoMoneyDialog)},
+        {"DialogSeams.playNewLevel", true, field(dialog, &D::playNewLevel)},
+        {"DialogSeams.hideMapPlayDialog", true, field(dialog, &D::hideMapPlayDialog)},
+        {"DialogSeams.showRank", true, field(dialog, &D::showRank)},
+        {"DialogSeams.moveOutRank", true, field(dialog, &D::moveOutRank)},
+        {"BuyBoosterDialog.show", true, BuyBoosterDialog::hasShowHook},
+        {"BuyBoosterDialog.updateMapCoin", true, field(buy, &B::updateMapCoin)},
+        {"BuyBoosterDialog.showPlayDialog", true, field(buy, &B::showPlayDialog)},
+        {"BuyBoosterDialog.isNoMoneyDialogShown", true, field(buy, &B::isNoMoneyDialogShown)},
+        {"StartScene.isNetworkConnect", true, field(start, &S::isNetworkConnect)},
+        {"StartScene.isFacebookLogin", true, field(start, &S::isFacebookLogin)},
+        {"StartScene.registerLoginHandlers", true, field(start, &S::registerLoginHandlers)},
+        {"StartScene.facebookLogin", true, field(start, &S::facebookLogin)},
+        {"StartScene.ensureOpenFacebookSession", true, field(start, &S::ensureOpenFacebookSession)},
+        {"StartScene.getPlayerFacebookId", true, field(start, &S::getPlayerFacebookId)},
+        {"StartScene.facebookLogout", true, field(start, &S::facebookLogout)},
+        {"StartScene.forgetSocialData", true, field(start, &S::forgetSocialData)},
+        {"StartScene.exitAdShow", true, field(start, &S::exitAdShow)},
+        {"StartScene.showExitAd", true, field(start, &S::showExitAd)},
+        {"MapScene.advertisingHooks", true, MapScene::hasAdvertisingHooks},
+        {"MapPlayDialog.fullScreenAdHook", true, MapPlayDialog::hasFullScreenAdHook},
+        {"MapScene.mailListSource", true, MapScene::hasMailListSource},
+        {"MapScene.socialHooks", true,
+         [] {
+             const MapSocialHooks& m = MapScene::socialHooks();
+             return m.isFacebookLogin && m.isNetworkConnect && m.resetScoialNode && m.getMailIfo &&
+                    m.playerSocialId && m.socialIconTexture;
+         }},
+        {"SocialScreenHooks.updateFriendsOnMap", true, field(screens, &SS::updateFriendsOnMap)},
+        {"SocialScreenHooks.highlightOnMap", true, field(screens, &SS::highlightOnMap)},
+        {"SocialScreenHooks.setMapMailCount", true, field(screens, &SS::setMapMailCount)},
+        {"SocialScreenHooks.resetStartNodes", true, field(screens, &SS::resetStartNodes)},
+        {"SocialScreenHooks.isRankShown", true, field(screens, &SS::isRankShown)},
+        {"Helper.editorHost", true, Helper::hasEditorHost},
+        // The tutorial engine is not built yet.
+        {"DailyAwardPad.tutorialShownSource", false, DailyAwardPad::hasTutorialShownSource},
+    };
+}
+
+}  // namespace
+
 void wire() {
+    installEngineSeams();
     installSceneProviders();
+    installBoardSources();
     installLevelSeams();
     installDialogSeams();
+    installBuyBoosterSeams();
     installStartSceneHooks();
-    installBoardSources();
-    installAdvertisingHooks();
+    installMapHooks();
+    // After the level's seams: it adds the social hooks to them.
+    installSocialSeams();
     installPurchaseAndAdCallbacks();
     installEditorHost();
-    installSocialSeams();
-    for (const std::string& seam : unsetSocialSeams()) {
-        std::cout << "Composition: the required seam " << seam << " is not set" << std::endl;
+}
+
+void unwire() {
+    Trackback::setReporter({});
+    ObjectCreator::setActionStarter({});
+    Helper::setAnimationLoader({});
+    Helper::setForegroundAdRequest({});
+    UserReport::setCurrentLevelProvider({});
+    DataHelper::setChartboosterEnableLevelSource({});
+    Helper::setSceneProviders({});
+    BubbleConfig::setSource({});
+    BubbleAtlas::setSource({});
+    LevelSeams::setHooks({});
+    LevelLives::setChangeLifeHandler({});
+    LevelLives::setLifeCountSource({});
+    DialogSeams::setHooks({});
+    BuyBoosterDialog::setShowHook({});
+    BuyBoosterDialog::setMapHooks({});
+    StartScene::setHooks({});
+    MapScene::setAdvertisingHooks({}, {});
+    MapScene::setMailListSource({});
+    MapPlayDialog::setFullScreenAdHook({});
+    DailyAwardPad::setTutorialShownSource({});
+    MapScene::setSocialHooks({});
+    SocialHelper::setScreenHooks({});
+    Helper::setEditorHost({});
+    platform::clearBridgeCallbacks();
+}
+
+const std::vector<Seam>& seams() {
+    static const std::vector<Seam> list = listSeams();
+    return list;
+}
+
+std::vector<std::string> checkRequiredSeams() {
+    std::vector<std::string> unset;
+    for (const Seam& seam : seams()) {
+        if (seam.required && !isSet(seam.isSet)) {
+            XLog::warn("Composition: the required seam " + seam.name + " is not set");
+            unset.push_back(seam.name);
+        }
     }
+    return unset;
 }
 
 }  // namespace Composition

@@ -8,7 +8,6 @@
 #include <iostream>
 
 #include "Composition.h"
-#include "engine/actions/ActionOperator.h"
 #include "engine/core/CommonNet.h"
 #include "engine/core/DeviceScreen.h"
 #include "engine/core/EventCenter.h"
@@ -18,9 +17,7 @@
 #include "engine/layout/WidgetFactories.h"
 #include "engine/services/GameSetup.h"
 #include "engine/services/Helper.h"
-#include "engine/services/UserReport.h"
 #include "engine/sound/SoundManager.h"
-#include "engine/sprites/XBatchAnimation.h"
 #include "engine/store/DataHelper.h"
 #include "engine/widgets/LineNode.h"
 #include "level/TouchReplay.h"
@@ -58,15 +55,16 @@ void configurePlatform(const DesktopOptions& options) {
     Common::setNetworkOverride(options.online);
 }
 
-// Step 5 of start-up: everything after the settings and flags, run under the
-// top-level fault handler.
+// Everything after the settings and flags, run under the top-level fault
+// handler.
 void startServices(const DesktopOptions& options) {
     auto& director = platform::Director::getInstance();
 
-    // The helper modules, reports, the loading scene and advertising.
-    // Every seam between the layers is filled in one place.
+    // The helper modules, reports, the loading scene and advertising: every
+    // seam between the layers is filled in one place, and one left unset is
+    // logged.
     Composition::wire();
-    Trackback::setReporter(UserReport::reportError);
+    Composition::checkRequiredSeams();
 
     // Core services.
     Helper::defaultPixelFormat = platform::PixelFormat::RGBA4444;
@@ -85,10 +83,7 @@ void startServices(const DesktopOptions& options) {
     UiLayoutParser::setDesignResolutionSize(1080, 1920, UiLayoutParser::kResolutionExactFit);
     // Layout records of the widget kinds are made as their classes from here on.
     WidgetFactories::registerAll();
-    // Records that name an action sequence start it once the layout is built.
-    ActionOperator::install();
     LineNode::registerLayoutKind();
-    Helper::setAnimationLoader([](const std::string& file) { XBatchAnimationLoader::load(file); });
 
     BUBBLE_SPEED = DeviceScreen::height / 1280.0 * 1600.0;
 
@@ -150,8 +145,8 @@ void addStartupSearchPaths() {
 }
 
 bool start(const DesktopOptions& options) {
-    // Steps 1 and 2: the engine layer is linked in; the fault handler takes over
-    // every fault that escapes a platform callback.
+    // The engine layer is linked in; the fault handler takes over every fault
+    // that escapes a platform callback.
     Trackback::install();
     configurePlatform(options);
 
@@ -170,14 +165,14 @@ bool start(const DesktopOptions& options) {
     // Completed HTTP requests are delivered at the start of each frame.
     platform::installHttpFrameHook();
 
-    // Step 3: the settings are read on first use; the desktop build has no remote debugger.
-    // Step 4: the flags.
+    // The settings are read on first use; the desktop build has no remote
+    // debugger. Then the flags.
     isPlayer = true;
     isEditor = false;
     RELEASE = true;
     BUBBLE_SPEED = 0;
 
-    // Step 5 runs under the fault handler: a fault ends start-up where it happened.
+    // The services start under the fault handler: a fault ends start-up where it happened.
     platform::guardCall([&] { startServices(options); });
     return true;
 }

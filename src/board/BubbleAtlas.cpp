@@ -74,6 +74,10 @@ void setSource(Source source) {
     reset();
 }
 
+bool hasSource() {
+    return static_cast<bool>(state().source);
+}
+
 void reset() {
     State& s = state();
     s.loaded = false;

@@ -53,12 +53,6 @@ GameScene::Ptr GameScene::create() {
     sceneButtonContainer.clear();
     putToButtonContainer(instance);
     instance->build();
-    UserReport::setCurrentLevelProvider([]() -> std::optional<int> {
-        if (!instance) {
-            return std::nullopt;
-        }
-        return instance->level_;
-    });
     return instance;
 }
 
@@ -253,7 +247,6 @@ void GameScene::purge() {
         instance->skillbar_.reset();
         instance->wallBonus_.reset();
     }
-    UserReport::setCurrentLevelProvider({});
     ToolBar::clear();
     BubbleMatrix::destroyInstance();
     EnegryParticlePool::instance.reset();
@@ -455,9 +448,7 @@ void GameScene::setLongLineMode(int level) {
     if (use) {
         const int count = DataHelper::getChartboosterCount(name);
         if (count <= 0) {
-            if (LevelSeams::hooks().deselectLongLine) {
-                LevelSeams::hooks().deselectLongLine();
-            }
+            LevelSeams::deselectLongLine();
             use = false;
         } else {
             DataHelper::setChartboosterCount(name, std::max(0, count - 1));

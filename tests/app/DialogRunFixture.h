@@ -6,14 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Composition.h"
 #include "DesktopOptions.h"
 #include "ReplayScript.h"
 #include "Startup.h"
@@ -53,7 +56,7 @@ protected:
     }
 
     void TearDown() override {
-        DialogSeams::setHooks({});
+        Composition::unwire();
         NoLifeDialog::purge();
         NotEnoughMoneyDialog::purge();
         RankDialog::getInstance().MoveOut();
@@ -74,25 +77,66 @@ protected:
         }
     }
 
-    // A data root that is the built one with level 1 given `shots` shots.
-    fs::path rootWithShots(int shots) {
+    // A data root that is the built one with level 1 given `shots` shots and,
+    // when `dropFromMap` names any, the map's layout without those records
+    // and everything under them (a broken layout).
+    fs::path rootWithShots(int shots, const std::vector<std::string>& dropFromMap = {}) {
         const fs::path root = dir / "res";
+        const fs::path built = HEXPOP_DATA_ROOT;
+        const std::string map = "WorldScene.json";
         fs::create_directories(root / "data");
-        for (const auto& e : fs::directory_iterator(HEXPOP_DATA_ROOT)) {
-            if (e.path().filename() != "data") {
+        fs::create_directories(root / "scene");
+        for (const auto& e : fs::directory_iterator(built)) {
+            if (e.path().filename() != "data" && e.path().filename() != "scene") {
                 fs::create_directory_symlink(e.path(), root / e.path().filename());
             }
         }
-        for (const auto& e : fs::directory_iterator(fs::path(HEXPOP_DATA_ROOT) / "data")) {
-            if (e.path().filename() != "levelconfig.json") {
-                fs::create_symlink(e.path(), root / "data" / e.path().filename());
-            }
-        }
+        linkAllBut(built / "data", root / "data", "levelconfig.json");
+        linkAllBut(built / "scene", root / "scene", dropFromMap.empty() ? "" : map);
         nlohmann::json config;
-        std::ifstream(fs::path(HEXPOP_DATA_ROOT) / "data" / "levelconfig.json") >> config;
+        std::ifstream(built / "data" / "levelconfig.json") >> config;
         config[0]["bc"] = shots;
         std::ofstream(root / "data" / "levelconfig.json") << config.dump();
+        if (!dropFromMap.empty()) {
+            nlohmann::json layout;
+            std::ifstream(built / "scene" / map) >> layout;
+            std::ofstream(root / "scene" / map) << withoutRecords(layout, dropFromMap).dump();
+        }
         return root;
+    }
+
+    static void linkAllBut(const fs::path& from, const fs::path& to, const std::string& skipped) {
+        for (const auto& e : fs::directory_iterator(from)) {
+            if (e.path().filename() != skipped) {
+                fs::create_symlink(e.path(), to / e.path().filename());
+            }
+        }
+    }
+
+    // The layout without the records named and their descendants.
+    static nlohmann::json withoutRecords(nlohmann::json layout,
+                                         const std::vector<std::string>& names) {
+        std::set<long long> gone;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const auto& r : layout["children"]) {
+                const long long id = r.value("id", -1LL);
+                const bool named =
+                    std::find(names.begin(), names.end(), r.value("name", "")) != names.end();
+                if (!gone.count(id) && (named || gone.count(r.value("parent", -1LL)))) {
+                    gone.insert(id);
+                    grew = true;
+                }
+            }
+        }
+        nlohmann::json kept = nlohmann::json::array();
+        for (const auto& r : layout["children"]) {
+            if (!gone.count(r.value("id", -1LL))) {
+                kept.push_back(r);
+            }
+        }
+        layout["children"] = kept;
+        return layout;
     }
 
     // A headless, fixed-step run on `root` with its saved data in the run's folder.

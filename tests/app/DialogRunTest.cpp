@@ -239,8 +239,8 @@ TEST_F(DialogRunLevel, WithoutTheCoinsTheShotsAreRefusedReportedAndItsCloseLoses
 }
 
 TEST_F(DialogRunLevel, WithoutAnyNotEnoughMoneyDialogTheRefusalLosesTheLevelAtOnce) {
-    start(kMissingShot, rootWithShots(1));
-    DialogSeams::setHooks({});
+    // A map layout that lost its not-enough-money dialog.
+    start(kMissingShot, rootWithShots(1, {"AlertDialog"}));
     ASSERT_TRUE(runUntil([&] { return GameScene::exists() && offerShown(); }, 10));
     tap("buyBulletButton");
     EXPECT_TRUE(logged("DialogSeams: no not-enough-money dialog to show; closing it at once"));
@@ -427,6 +427,51 @@ TEST_F(DialogRunPause, TheMusicSwitchPausesAndResumesTheMusicAtOnce) {
     EXPECT_TRUE(onScreen(ObjectCreator::getObjectByName("pauseSoundCloseButton")));
     tap("pauseSoundCloseButton");
     EXPECT_TRUE(Helper::isEffectEnable());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace dialogrun;
+
+// The map owns the dialogs it also shows over a level and the mask they
+// share: each record lives in its layout alone, so no later parse of another
+// layout takes the name over.
+TEST(MapDialogRecords, EachLivesInTheMapsLayoutOnly) {
+    std::map<std::string, std::set<std::string>> filesOf;
+    for (const char* file :
+         {"GameScene.json", "WorldScene.json", "StartScene.json", "LoadingScene.json"}) {
+        nlohmann::json layout;
+        std::ifstream(fs::path(HEXPOP_DATA_ROOT) / "scene" / file) >> layout;
+        for (const auto& r : layout["children"]) {
+            filesOf[r.value("name", "")].insert(file);
+        }
+    }
+    for (const char* name :
+         {"BuyBoosterDialog", "AlertDialog", "NoLifeDialog", "MapMaskLayer", "BoosterButton"}) {
+        EXPECT_EQ(filesOf[name], std::set<std::string>{"WorldScene.json"}) << name;
+    }
+    EXPECT_EQ(filesOf["GameBoosterButton"], std::set<std::string>{"GameScene.json"});
+}
+
+TEST_F(DialogRunLevel, ALevelEnteredDirectlyHasTheMapsDialogs) {
+    start({});
+    ASSERT_TRUE(runUntil([&] { return GameScene::exists() && playing(); }, 10));
+    auto map = MapScene::getInstance();
+    ASSERT_NE(map, nullptr);
+    EXPECT_NE(map->nolifedialog, nullptr);
+    EXPECT_NE(map->nomoneydialog, nullptr);
+    EXPECT_NE(map->buydialog, nullptr);
+    EXPECT_EQ(NoLifeDialog::getInstance(), map->nolifedialog);
+    EXPECT_FALSE(logged("no layout holds"));
+    // The level's own offers share the map's mask, which lies under them.
+    scene().setShootCount(0);
+    scene().checkBulletCount();
+    ASSERT_TRUE(runUntil([&] { return offerShown(); }, 5));
+    auto mask = ObjectCreator::getObjectByName("MapMaskLayer");
+    ASSERT_TRUE(mask && mask->getParent());
+    EXPECT_LT(mask->getLocalZOrder(), scene().buyBulletDialog()->node()->getLocalZOrder());
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // Shared set-up of the world-map tests: a headless 540 x 960 director with
 // fixed 1/60 s frames, the built data root on the search paths (the map's
 // layout "WorldScene.json", the action data, fonts and animations), saved
-// data and settings in a temporary directory, and a clock for the lives
-// that the test sets.
+// data and settings in a temporary directory, the game's own wiring
+// (Composition::wire), and a clock for the lives that the test sets.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Composition.h"
 #include "engine/actions/ActionOperator.h"
 #include "engine/core/DeviceScreen.h"
 #include "engine/core/EventCenter.h"
@@ -28,6 +29,9 @@
 #include "engine/store/DataHelper.h"
 #include "engine/store/UserDefault.h"
 #include "engine/widgets/ShieldLayer.h"
+#include "level/GameScene.h"
+#include "level/boosters/ChartboosterUtil.h"
+#include "level/dialogs/BuyBoosterDialog.h"
 #include "level/hud/LevelStarBar.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
@@ -39,6 +43,7 @@
 #include "progression/shop/NoLifeDialog.h"
 #include "progression/shop/NotEnoughMoneyDialog.h"
 #include "progression/start/LoadingScene.h"
+#include "progression/start/StartScene.h"
 #include "support/HeadlessDirector.h"
 #include "support/TempDir.h"
 
@@ -80,10 +85,8 @@ protected:
         DailyAwardPad::setClock([] { return kAwardClock; });
         UserDefault::setKeyValue(DailyAwardPad::kStoreKey,
                                  json{{"day", 1}, {"currentTime", kAwardClock}}.dump());
-        Helper::SceneProviders providers;
-        providers.loadingScene = [] { return LoadingScene::getScene(); };
-        providers.mapScene = [] { return MapScene::getScene(); };
-        Helper::setSceneProviders(providers);
+        ChartboosterUtil::resetForTesting();
+        Composition::wire();
     }
 
     void TearDown() override {
@@ -93,13 +96,17 @@ protected:
                 std::printf("log: %s\n", line.c_str());
             }
         }
+        GameScene::purge();
         MapScene::purge();
         NoLifeDialog::purge();
         NotEnoughMoneyDialog::purge();
         LoadingScene::purge();
+        StartScene::purge();
+        BuyBoosterDialog::reset();
         LevelStarBar::resetTemplate();
         ShieldLayer::purge();
-        Helper::setSceneProviders({});
+        ChartboosterUtil::resetForTesting();
+        Composition::unwire();
         LifeBar::setClock({});
         DailyAwardPad::setClock({});
         platform::FileUtils::getInstance().removeSearchPath(dir.path());

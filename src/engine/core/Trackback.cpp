@@ -83,6 +83,10 @@ void setReporter(Reporter r) {
     reporter() = std::move(r);
 }
 
+bool hasReporter() {
+    return static_cast<bool>(reporter());
+}
+
 void setOutput(std::ostream* out) {
     output() = out ? out : &std::cout;
 }

@@ -23,9 +23,10 @@ namespace Trackback {
 
 using Reporter = std::function<void(const std::string& message, const std::string& trace)>;
 
-// Faults are reported only once a reporter is installed (start-up installs
+// Faults are reported only once a reporter is installed (the wiring installs
 // UserReport's after loading it); before that they are printed only.
 void setReporter(Reporter reporter);
+bool hasReporter();
 // Where the handler prints (stdout by default; tests capture it).
 void setOutput(std::ostream* out);
 // Routes platform::reportFault to G_TRACKBACK.

@@ -257,6 +257,10 @@ void ObjectCreator::setActionStarter(ActionStarter starter) {
     state().actionStarter = std::move(starter);
 }
 
+bool ObjectCreator::hasActionStarter() {
+    return static_cast<bool>(state().actionStarter);
+}
+
 void ObjectCreator::noteValueLeftUnchanged(const std::string& command, const std::string& message) {
     if (FileScope* scope = currentScope()) {
         auto& entry = scope->unchanged_[command];

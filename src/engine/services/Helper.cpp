@@ -92,6 +92,10 @@ void setSceneProviders(SceneProviders p) {
     providers() = std::move(p);
 }
 
+const SceneProviders& sceneProviders() {
+    return providers();
+}
+
 platform::Scene::Ptr RunningInstance() {
     return runningInstance().lock();
 }
@@ -156,6 +160,10 @@ void setEditorHost(std::function<void(const platform::Scene::Ptr& scene)> host) 
     editorHost() = std::move(host);
 }
 
+bool hasEditorHost() {
+    return static_cast<bool>(editorHost());
+}
+
 void removeSearchPath(const std::string& root) {
     auto& files = platform::FileUtils::getInstance();
     for (const char* sub : kSubDirectories) {
@@ -183,6 +191,10 @@ void enterForeground() {
 
 void setForegroundAdRequest(std::function<void()> request) {
     foregroundAdRequest() = std::move(request);
+}
+
+bool hasForegroundAdRequest() {
+    return static_cast<bool>(foregroundAdRequest());
 }
 
 void cacheResource() {
@@ -223,6 +235,10 @@ void loadingMapResource() {
 
 void setAnimationLoader(std::function<void(const std::string& file)> loader) {
     animationLoader() = std::move(loader);
+}
+
+bool hasAnimationLoader() {
+    return static_cast<bool>(animationLoader());
 }
 
 std::string formatSecondToMinuteString(double seconds) {

@@ -1,7 +1,7 @@
 #pragma once
 // Scene switching, search paths and the app's background/foreground handling.
 //
-// The scenes themselves live in higher layers; start-up hands Helper the
+// The scenes themselves live in higher layers; the wiring hands Helper the
 // functions that make them, so this layer never includes them.
 
 #include <functional>
@@ -36,6 +36,8 @@ struct SceneProviders {
 };
 
 void setSceneProviders(SceneProviders providers);
+// The providers set last (the wiring checks them).
+const SceneProviders& sceneProviders();
 
 // The play scene in front: the map or the level scene (unchanged by the start scene).
 platform::Scene::Ptr RunningInstance();
@@ -62,6 +64,7 @@ void removeSearchPath(const std::string& root);
 // scene whose screen it takes in. The composition fills it; the player build
 // never reaches it.
 void setEditorHost(std::function<void(const platform::Scene::Ptr& scene)> host);
+bool hasEditorHost();
 
 // Going to the background flushes the saved data, pauses the music and every
 // effect; coming back asks for the advertising configuration, hides the
@@ -69,9 +72,10 @@ void setEditorHost(std::function<void(const platform::Scene::Ptr& scene)> host);
 // effects stay paused).
 void enterBackground();
 void enterForeground();
-// The advertising layer sits above the engine: start-up hands in its
+// The advertising layer sits above the engine: the wiring hands in its
 // configuration request, which coming back to the foreground calls.
 void setForegroundAdRequest(std::function<void()> request);
+bool hasForegroundAdRequest();
 
 // The bridge class of the app's activity.
 inline constexpr const char* PACKAGE = Common::kAppActivityClass;
@@ -87,8 +91,9 @@ void cacheResource();
 // The map atlases and the map's frame animations (once, before the first map).
 void loadingMapResource();
 // The frame-animation loader: loads a named animation file once so animated
-// sprites can be made from it later. Start-up sets it.
+// sprites can be made from it later. The wiring sets it.
 void setAnimationLoader(std::function<void(const std::string& file)> loader);
+bool hasAnimationLoader();
 // The frame-animation files of the map, in loading order.
 const std::vector<std::string>& mapAnimationFiles();
 

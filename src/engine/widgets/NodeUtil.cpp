@@ -1,6 +1,9 @@
 #include "engine/widgets/NodeUtil.h"
 
+#include "engine/core/XLog.h"
 #include "engine/layout/LayoutInfo.h"
+#include "engine/layout/ObjectCreator.h"
+#include "engine/widgets/StrokeTTFFont.h"
 
 namespace NodeUtil {
 
@@ -45,6 +48,24 @@ platform::Node::Ptr cloneCCNode(const platform::Node& node) {
     copy->setPosition(node.getPosition());
     copyLayoutFields(node, *copy);
     return copy;
+}
+
+platform::Node::Ptr copyTemplate(const std::string& name, const char* who) {
+    auto source = ObjectCreator::getObjectByName(name);
+    if (!source) {
+        XLog::info(std::string(who) + ": no layout holds " + name);
+        return nullptr;
+    }
+    if (auto* label = StrokeTTFFont::from(source)) {
+        auto copy = label->clone();
+        copy->setPosition(source->getPosition());
+        copy->setLocalZOrder(source->getLocalZOrder());
+        return copy;
+    }
+    if (auto sprite = std::dynamic_pointer_cast<platform::Sprite>(source)) {
+        return cloneCCSprite(*sprite);
+    }
+    return cloneCCNode(*source);
 }
 
 }  // namespace NodeUtil

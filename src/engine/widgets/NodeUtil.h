@@ -3,6 +3,8 @@
 // friend, stars of a bar): a sprite showing the same frame at the same shown
 // size, or an empty node of the same geometry. Copies are not attached.
 
+#include <string>
+
 #include "platform/Node.h"
 #include "platform/Sprite.h"
 
@@ -16,5 +18,12 @@ platform::Sprite::Ptr cloneCCSprite(const platform::Sprite& sprite);
 
 // An empty node with the source's anchor point, content size, position and z-order.
 platform::Node::Ptr cloneCCNode(const platform::Node& node);
+
+// A copy of the layout template named `name`: an outlined label shows the
+// same text and font, a sprite the same frame at the same shown size,
+// anything else is an empty node of the same geometry; each at the
+// template's position and z-order. Null, logged under `who`, when no parsed
+// layout holds the template.
+platform::Node::Ptr copyTemplate(const std::string& name, const char* who);
 
 }  // namespace NodeUtil

@@ -2,8 +2,8 @@
 // The friends' ranking strip shown under the level start, complete and
 // failed dialogs; one for the whole process, moved under whichever dialog
 // shows it. In this form it keeps only where it is shown and for which
-// level: the strip's pictures and the server's ranking come with the social
-// side, and until then nothing is drawn.
+// level: the strip's pictures and the server's ranking are not built yet,
+// so nothing is drawn.
 
 #include <memory>
 

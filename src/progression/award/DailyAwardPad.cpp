@@ -83,6 +83,10 @@ void DailyAwardPad::setTutorialShownSource(std::function<bool()> source) {
     tutorialShown() = std::move(source);
 }
 
+bool DailyAwardPad::hasTutorialShownSource() {
+    return static_cast<bool>(tutorialShown());
+}
+
 double DailyAwardPad::now() {
     return clockSource() ? clockSource()() : Common::getCurrentTimeSecond();
 }

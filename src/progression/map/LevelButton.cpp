@@ -15,25 +15,8 @@
 
 namespace {
 
-// A copy of a layout template: a sprite shows the same frame at the same
-// size, a label the same text and font, anything else is an empty node of
-// the same geometry. Null when no layout holds the template.
 platform::Node::Ptr copyOf(const std::string& name) {
-    auto source = ObjectCreator::getObjectByName(name);
-    if (!source) {
-        XLog::info("LevelButton: no layout holds " + name);
-        return nullptr;
-    }
-    if (auto* label = StrokeTTFFont::from(source)) {
-        auto copy = label->clone();
-        copy->setPosition(source->getPosition());
-        copy->setLocalZOrder(source->getLocalZOrder());
-        return copy;
-    }
-    if (auto sprite = std::dynamic_pointer_cast<platform::Sprite>(source)) {
-        return NodeUtil::cloneCCSprite(*sprite);
-    }
-    return NodeUtil::cloneCCNode(*source);
+    return NodeUtil::copyTemplate(name, "LevelButton");
 }
 
 void addCopy(platform::Node& parent, const platform::Node::Ptr& copy) {
@@ -215,22 +198,26 @@ void LevelButton::showSelfPicture() {
 }
 
 void LevelButton::updateFriendsOfThisLevel() {
-    // The friends' pictures come with the social side; without friends'
-    // levels the container stays empty.
+    // The friends' highest levels and pictures are not built yet: the
+    // container stays empty.
 }
 
 void LevelButton::clickDown(double, double y) {
     if (auto map = MapScene::getInstance()) {
         map->lastMousePositionY = y;
+        map->changeY = 0;
     }
 }
 
+// The drag is the finger's distance from the touch-down point, not a sum of
+// the offsets of every move: a steady finger that sends many small moves must
+// keep its tap, and nothing of one touch carries into the next.
 void LevelButton::cancelMove(double, double y) {
     auto map = MapScene::getInstance();
     if (!map) {
         return;
     }
-    map->changeY += y - map->lastMousePositionY;
+    map->changeY = y - map->lastMousePositionY;
     if (std::fabs(map->changeY) > 30 * UiLayoutParser::MinScale) {
         button_->cancel();
         map->changeY = 0;

@@ -14,7 +14,6 @@
 #include "engine/store/DataHelper.h"
 #include "engine/widgets/ShieldLayer.h"
 #include "engine/widgets/StrokeTTFFont.h"
-#include "level/LevelLives.h"
 #include "level/dialogs/BuyBoosterDialog.h"
 #include "level/dialogs/DialogParts.h"
 #include "level/dialogs/DialogSeams.h"
@@ -78,6 +77,10 @@ void MapScene::setAdvertisingHooks(std::function<void()> hideBanner,
     requestConfigurationHook() = std::move(requestConfiguration);
 }
 
+bool MapScene::hasAdvertisingHooks() {
+    return hideBannerHook() && requestConfigurationHook();
+}
+
 MapScene::Ptr MapScene::create() {
     if (!instance) {
         // Once per run, when the map is built.
@@ -103,10 +106,9 @@ void MapScene::build() {
     coinlabel = ObjectCreator::getObjectByName("MapCoinLabel");
     lifebar = LifeBar::create();
     nolifedialog = NoLifeDialog::getInstance();
-    buydialog = createBuyDialog();
+    buydialog = BuyBoosterDialog::Dialog::create();
     blacklayer = ObjectCreator::getObjectByName("MapBlackLayer");
     newlevel = -1;
-    installSeams();
     // The scrolled map and its places.
     const platform::Size win = platform::Director::getInstance().getWinSize();
     scale = MapLayout::widthScale(win.width, UiLayoutParser::MinScale);
@@ -122,11 +124,11 @@ void MapScene::build() {
     hightlightlevel = 1;
     dailyAwardPad = DailyAwardPad::create();
     dailyAwardPad->initPad(*this);
-    // Mail and sending lives come with the social side.
+    // The mail and send-life dialogs are not built yet: their buttons only say so.
     for (const char* name : {"MailButton", "SendLifeButton"}) {
         if (auto b = std::dynamic_pointer_cast<Button>(ObjectCreator::getObjectByName(name))) {
             b->setClickupCallback([n = std::string(name)](double, double) {
-                XLog::info("MapScene: " + n + " needs a logged-in player");
+                XLog::info("MapScene: " + n + ": its dialog is not built yet");
             });
         }
     }
@@ -137,29 +139,6 @@ void MapScene::build() {
             }
         },
         self);
-}
-
-// Lives change only through the map's counter; the level's Parts reach it
-// through LevelLives, the level start dialog's visibility through the seams.
-void MapScene::installSeams() {
-    std::weak_ptr<LifeBar> bar = lifebar;
-    LevelLives::setChangeLifeHandler([bar](int delta) {
-        if (auto b = bar.lock()) {
-            b->changeLife(delta);
-        }
-    });
-    LevelLives::setLifeCountSource([bar] {
-        auto b = bar.lock();
-        return b ? b->getLifeCount() : DataHelper::getLifeCount();
-    });
-    DialogSeams::Hooks hooks = DialogSeams::hooks();
-    std::weak_ptr<MapPlayDialog> dialog = playdialog;
-    hooks.hideMapPlayDialog = [dialog] {
-        if (auto d = dialog.lock()) {
-            d->node()->setVisible(false);
-        }
-    };
-    DialogSeams::setHooks(std::move(hooks));
 }
 
 platform::Scene::Ptr MapScene::getScene() {
@@ -174,12 +153,6 @@ void MapScene::purge() {
     if (instance) {
         platform::Director::getInstance().getTouchDispatcher().removeBackKeyHandler(
             instance->backKey_);
-        LevelLives::setChangeLifeHandler({});
-        mailListSource() = {};
-        LevelLives::setLifeCountSource({});
-        DialogSeams::Hooks hooks = DialogSeams::hooks();
-        hooks.hideMapPlayDialog = {};
-        DialogSeams::setHooks(std::move(hooks));
     }
     Map::purge();
     LevelButton::purge();
@@ -268,6 +241,10 @@ void MapScene::setMailListSource(std::function<std::optional<int>()> source) {
     mailListSource() = std::move(source);
 }
 
+bool MapScene::hasMailListSource() {
+    return static_cast<bool>(mailListSource());
+}
+
 void MapScene::setMailCount() {
     std::optional<int> listed = mailListSource() ? mailListSource()() : std::nullopt;
     mailCount = listed ? std::clamp(*listed, 0, kMaxMailShown) : 0;
@@ -333,32 +310,16 @@ void MapScene::showPlayDialog(int level, double, double) {
     playdialog->disableButtonInDialog();
 }
 
-BuyBoosterDialog::Dialog::Ptr MapScene::createBuyDialog() {
-    std::weak_ptr<MapScene> self = std::static_pointer_cast<MapScene>(shared_from_this());
-    BuyBoosterDialog::Dialog::MapHooks hooks;
-    hooks.updateMapCoin = [self] {
-        if (auto s = self.lock()) {
-            s->updateCoin();
+void MapScene::reshowPlayDialog() {
+    if (!playdialog) {
+        return;
+    }
+    std::weak_ptr<MapPlayDialog> dialog = playdialog;
+    playdialog->show(this, [dialog] {
+        if (auto d = dialog.lock()) {
+            DialogSeams::showRank(d->node(), d->level());
         }
-    };
-    // The level-start dialog comes back with its ranking strip.
-    hooks.showPlayDialog = [self] {
-        auto s = self.lock();
-        if (!s || !s->playdialog) {
-            return;
-        }
-        std::weak_ptr<MapPlayDialog> dialog = s->playdialog;
-        s->playdialog->show(s.get(), [dialog] {
-            if (auto d = dialog.lock()) {
-                DialogSeams::showRank(d->node(), d->level());
-            }
-        });
-    };
-    hooks.isNoMoneyDialogShown = [self] {
-        auto s = self.lock();
-        return s && s->nomoneydialog && s->nomoneydialog->isShow();
-    };
-    return BuyBoosterDialog::Dialog::create(std::move(hooks));
+    });
 }
 
 void MapScene::updateCoin() {

@@ -1,9 +1,9 @@
 #pragma once
 // The world map. Built on the first entry and kept for the life of the
 // process; every entry runs the entry sequence again. It owns the lives
-// counter and the progression dialogs (level start, no-lives,
-// not-enough-money); the level's Parts reach them through the single
-// instance.
+// counter and the progression dialogs (level start, buy-booster, no-lives,
+// not-enough-money); the level reaches them through the seams that the
+// wiring (src/Composition.cpp) fills with the single instance.
 //
 // The map is one tall picture of stacked sub-maps with a holder per level
 // and per animation; only the holders on screen carry a pooled button or
@@ -41,10 +41,11 @@ public:
     static Ptr getInstance() { return instance; }
     static void purge();
 
-    // The advertising side sits above this layer: start-up hands in what an
+    // The advertising side sits above this layer: the wiring hands in what an
     // entry asks of it (hide the banner, request the configuration).
     static void setAdvertisingHooks(std::function<void()> hideBanner,
                                     std::function<void()> requestConfiguration);
+    static bool hasAdvertisingHooks();
 
     // The next entry opens the start dialog of `level` (the complete
     // dialog's Next stores the next level here before it enters the map).
@@ -56,15 +57,20 @@ public:
 
     // Opens the level start dialog, or the no-lives dialog without a life.
     void showPlayDialog(int level, double x = 0, double y = 0);
+    // Brings the level start dialog back with its ranking strip (the buy-booster
+    // dialog's close on the map), without the entry's tutorial event.
+    void reshowPlayDialog();
     void updateCoin();
 
     // The mail count shown on "MailCountLabel": the logged-in player's mail
     // list length capped at 20, else 0. The social side installs the source
-    // of the list's length (absent: not logged in or no list yet).
+    // of the list's length (absent: not logged in or no list yet); the mail
+    // itself is not built yet, so nothing installs it and the count is 0.
     static void setMailListSource(std::function<std::optional<int>()> source);
     // The social side as the map and its level buttons see it.
     static void setSocialHooks(MapSocialHooks hooks);
     static const MapSocialHooks& socialHooks();
+    static bool hasMailListSource();
     void setMailCount();
     // On Android, while logged in and online: asks the Android side for the
     // player's social information again (the log-in chain runs again).
@@ -114,9 +120,6 @@ public:
 
 private:
     void build();
-    void installSeams();
-    // The buy-booster dialog, wired to the map.
-    BuyBoosterDialog::Dialog::Ptr createBuyDialog();
 
     platform::Node::Ptr root_;
     platform::TouchDispatcher::HandlerId backKey_ = 0;

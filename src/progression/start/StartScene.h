@@ -39,6 +39,7 @@ public:
     static void purge();
 
     static void setHooks(StartSceneHooks hooks);
+    static const StartSceneHooks& hooks();
 
     // The exit advertisement was already shown in this run.
     static inline bool isAdShown = false;
