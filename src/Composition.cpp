@@ -287,7 +287,7 @@ void installPurchaseAndAdCallbacks() {
         platform::registerBridgeCallback(
             name, [name = std::string(name), handler](const platform::BridgeArgs& args) {
                 if (args.empty() || !args[0].is_string()) {
-                    std::cout << "Composition: " << name << " came without its text" << std::endl;
+                    XLog::info("Composition: " + name + " came without its text");
                     return;
                 }
                 handler(args[0].get<std::string>());

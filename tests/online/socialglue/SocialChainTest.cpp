@@ -213,7 +213,7 @@ TEST_F(SocialChainTest, ALogOutForgetsTheFriendsAndSendsEveryScoreAgainAtTheNext
 }
 
 TEST_F(SocialChainTest, EveryRequiredSocialSeamIsWired) {
-    EXPECT_EQ(Composition::unsetSocialSeams(), std::vector<std::string>{});
+    EXPECT_EQ(Composition::checkRequiredSeams(), std::vector<std::string>{});
 }
 
 TEST(SocialNames, NamesAreCutToTwelveBytesOnACharacterBoundary) {
