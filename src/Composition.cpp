@@ -7,14 +7,17 @@
 #include "engine/services/Helper.h"
 #include "level/GameScene.h"
 #include "level/LevelSeams.h"
+#include "level/boosters/Booster.h"
 #include "level/boosters/ChartboosterUtil.h"
 #include "level/dialogs/BuyBoosterDialog.h"
 #include "level/dialogs/DialogSeams.h"
+#include "level/tutorial/TutorialEngine.h"
 #include "online/ad/AdUtil.h"
 #include "online/screens/RankDialog.h"
 #include "online/social/Social.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
+#include "progression/award/DailyAwardPad.h"
 #include "progression/map/MapPlayDialog.h"
 #include "progression/map/MapScene.h"
 #include "progression/shop/NoLifeDialog.h"
@@ -141,6 +144,21 @@ void installAdvertisingHooks() {
         [](const std::string& scene) { AdUtil::showFullScreenAD(scene); });
 }
 
+// The tutorials reach the map: the pre-level boosters tell them the start
+// dialog's level with the map as the working layer, and the daily award waits
+// while a tutorial dialog is up.
+void installTutorialSeams() {
+    Booster::setTutorialContextSource([] {
+        Booster::TutorialContext context;
+        if (MapScene::Ptr map = MapScene::getInstance()) {
+            context.level = map->playdialog ? map->playdialog->level() : 0;
+            context.workinglayer = map;
+        }
+        return context;
+    });
+    DailyAwardPad::setTutorialShownSource([] { return TutorialEngine::isVisible; });
+}
+
 }  // namespace
 
 void wire() {
@@ -150,6 +168,7 @@ void wire() {
     installStartSceneHooks();
     installBoardSources();
     installAdvertisingHooks();
+    installTutorialSeams();
 }
 
 }  // namespace Composition

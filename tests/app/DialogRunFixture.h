@@ -53,6 +53,19 @@ protected:
     }
 
     void TearDown() override {
+        quitGame();
+        GameSetup::resetForTesting();
+        UserDefault::resetForTesting();
+        UserReport::resetForTesting();
+        support::releaseLog(logs);
+        if (!HasFailure()) {
+            fs::remove_all(dir);
+        }
+    }
+
+    // Everything the run built goes; the saved data stays on disk, so a
+    // start-up after this is the player coming back.
+    static void quitGame() {
         DialogSeams::setHooks({});
         NoLifeDialog::purge();
         NotEnoughMoneyDialog::purge();
@@ -65,13 +78,6 @@ protected:
         LevelStarBar::resetTemplate();
         platform::Director::purge();
         platform::FileUtils::getInstance().resetSearchPaths();
-        GameSetup::resetForTesting();
-        UserDefault::resetForTesting();
-        UserReport::resetForTesting();
-        support::releaseLog(logs);
-        if (!HasFailure()) {
-            fs::remove_all(dir);
-        }
     }
 
     // A data root that is the built one with level 1 given `shots` shots.
@@ -98,6 +104,14 @@ protected:
     // Starts the game in level 1 with one touch per shot, 2 s apart from 3 s on.
     void start(const std::vector<Shot>& shots, const fs::path& root = HEXPOP_DATA_ROOT) {
         replayscript::writeReplay(dir / "replay.json", shots);
+        DesktopOptions o = options(root);
+        o.level = 1;
+        o.replay = (dir / "replay.json").string();
+        startWith(o);
+    }
+
+    // A headless, repeatable, offline run on the test's saved data.
+    DesktopOptions options(const fs::path& root = HEXPOP_DATA_ROOT) const {
         DesktopOptions o;
         o.headless = true;
         o.fixedStep = true;
@@ -105,8 +119,10 @@ protected:
         o.dataRoot = root.string();
         o.writableDir = (dir / "w").string();
         o.online = false;
-        o.level = 1;
-        o.replay = (dir / "replay.json").string();
+        return o;
+    }
+
+    void startWith(const DesktopOptions& o) {
         GameSetup::resetForTesting();
         UserDefault::resetForTesting(o.writableDir + "/");
         UserReport::resetForTesting();

@@ -31,6 +31,11 @@ platform::Node::Ptr part(const char* picture, platform::Node& button, platform::
     return sprite;
 }
 
+std::function<Booster::TutorialContext()>& tutorialContextSource() {
+    static std::function<Booster::TutorialContext()> source;
+    return source;
+}
+
 bool hasFrame(const std::string& name) {
     return !name.empty() && platform::SpriteFrameCache::getInstance().getSpriteFrameByName(name);
 }
@@ -85,14 +90,16 @@ void Booster::wireTap() {
     });
 }
 
+void Booster::setTutorialContextSource(std::function<TutorialContext()> source) {
+    tutorialContextSource() = std::move(source);
+}
+
 void Booster::onRelease() {
-    int level = 0;
-    platform::Node::Ptr layer;
-    if (GameScene::exists()) {
-        level = GameScene::getInstance()->getLevel();
-    }
-    EventCenter::postEvent(TutorialEngine::EVENT_CLICKBUTTON, 0,
-                           {EventArg(level), EventArg(holder_), EventArg(layer)});
+    const TutorialContext context =
+        tutorialContextSource() ? tutorialContextSource()() : TutorialContext{};
+    EventCenter::postEvent(
+        TutorialEngine::EVENT_CLICKBUTTON, 0,
+        {EventArg(context.level), EventArg(holder_), EventArg(context.workinglayer)});
     clickupCallback();
 }
 

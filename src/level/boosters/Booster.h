@@ -5,6 +5,7 @@
 // flips its saved selection; a tap on an empty one opens the buy-booster
 // dialog. The in-level button of the tool bar (GameBooster) builds on it.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,15 @@
 class Booster : public std::enable_shared_from_this<Booster> {
 public:
     using Ptr = std::shared_ptr<Booster>;
+
+    // What a tap tells the tutorials: the level of the map's level-start
+    // dialog and the map as the working layer. The map sits above this
+    // layer; start-up installs the source (without one: level 0, no layer).
+    struct TutorialContext {
+        int level = 0;
+        platform::Node::Ptr workinglayer;
+    };
+    static void setTutorialContextSource(std::function<TutorialContext()> source);
 
     static constexpr double kIconSize = 100;
     static constexpr const char* kLockPicture = "booster_lock.png";

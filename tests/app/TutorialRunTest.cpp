@@ -1,0 +1,114 @@
+// The tutorials a new player meets, in the running game from a fresh save:
+// the title's Play, the daily award, level 1's button on the map; the start
+// dialog's tutorial masks the map and leaves only Play to touch; level 1's
+// first-shot tutorial masks the level with a hole over the board and an
+// arrow at a bubble of the loaded colour; the shot ends it and saves it. A
+// second run on the same save goes to level 1 through the map again and
+// meets no tutorial. Both tutorials are photographed.
+
+#include "DialogRunFixture.h"
+#include "level/tutorial/TutorialEngine.h"
+#include "level/tutorial/TutorialMask.h"
+#include "progression/award/DailyAwardPad.h"
+
+namespace {
+
+using namespace dialogrun;
+
+class TutorialRun : public DialogRun {
+protected:
+    // Start-up as the binary does it, with no level given: the title screen.
+    void startGame() { startWith(options()); }
+
+    // From the title to level 1's start dialog, collecting the daily award
+    // when it is offered.
+    void openLevelOneDialog() {
+        ASSERT_TRUE(waitFor("StartScenePlayButton"));
+        tap("StartScenePlayButton");
+        ASSERT_TRUE(runUntil(
+            [] { return MapScene::getInstance() && MapScene::getInstance()->isRunning(); }, 10));
+        seconds(1);
+        auto map = MapScene::getInstance();
+        if (map->dailyAwardPad && map->dailyAwardPad->isShow()) {
+            tap("Receive");
+            seconds(1);
+        }
+        auto holder = map->holderContainer.find(1);
+        ASSERT_NE(holder, map->holderContainer.end());
+        ASSERT_NE(holder->second.button, nullptr);
+        const auto& b = holder->second.button->button();
+        touchAt(b->getParent()->convertToWorldSpace(b->getPosition()));
+        ASSERT_TRUE(waitFor("MapDialogPlayButton"));
+    }
+
+    static TutorialEngine& engine() { return *TutorialEngine::getInstance(); }
+    static platform::Node* maskParent() {
+        auto mask = engine().mask();
+        return mask ? mask->getParent() : nullptr;
+    }
+    static bool hasNode(const char* name) { return onScreen(ObjectCreator::getObjectByName(name)); }
+};
+
+TEST_F(TutorialRun, ANewPlayerIsShownPlayThenTheFirstShotAndNeitherAgain) {
+    startGame();
+    openLevelOneDialog();
+
+    // The map's tutorial over the start dialog: only Play answers.
+    ASSERT_TRUE(waitFor("MapTutorialDialog", 2));
+    EXPECT_EQ(maskParent(), MapScene::getInstance().get());
+    EXPECT_EQ(engine().mask()->holeCount(), 1u);
+    EXPECT_TRUE(hasNode("MapTutorialArrow"));
+    EXPECT_TRUE(TutorialEngine::isVisible);
+    EXPECT_TRUE(matchesGolden("tutorial_map_play"));
+    tap("MapPlayDialogCloseButton");
+    seconds(1);
+    EXPECT_TRUE(MapScene::getInstance()->playdialog->isShow());
+
+    // Level 1's first shot: the board shows through, the rest is covered.
+    tap("MapDialogPlayButton");
+    ASSERT_TRUE(runUntil(
+        [] { return GameScene::exists() && scene().getState() == GameScene::STATE_GAMING; }, 10));
+    ASSERT_TRUE(waitFor("TutorialDialog", 2));
+    EXPECT_EQ(maskParent(), GameScene::getInstance().get());
+    EXPECT_FALSE(hasNode("MapTutorialDialog"));
+    EXPECT_TRUE(hasNode("TutorialArrow"));
+    EXPECT_EQ(DataHelper::getLastCompleteTutorial(), std::optional<std::string>("MapPlay"));
+    EXPECT_TRUE(matchesGolden("tutorial_first_shot"));
+    // The pause button lies under the cover: its tap is swallowed.
+    tap("PauseButton");
+    EXPECT_EQ(scene().getState(), GameScene::STATE_GAMING);
+    const int shots = scene().getShootCount();
+
+    // A shot at the arrow's bubble, through the hole.
+    auto arrow = ObjectCreator::getObjectByName("TutorialArrow");
+    const platform::Vec2 aim = arrow->getParent()->convertToWorldSpace(arrow->getPosition());
+    touchAt(platform::Vec2(aim.x, aim.y + 40));
+    EXPECT_EQ(scene().getShootCount(), shots - 1);
+    seconds(0.5);
+    EXPECT_EQ(maskParent(), nullptr);
+    EXPECT_FALSE(hasNode("TutorialDialog"));
+    EXPECT_FALSE(hasNode("TutorialArrow"));
+    EXPECT_FALSE(TutorialEngine::isVisible);
+    EXPECT_EQ(DataHelper::getLastCompleteTutorial(), std::optional<std::string>("FirstShotDone"));
+    // The pause button answers again.
+    seconds(2);
+    tap("PauseButton");
+    EXPECT_EQ(scene().getState(), GameScene::STATE_PAUSE);
+
+    // The player comes back: level 1 through the map shows no tutorial.
+    quitGame();
+    startGame();
+    openLevelOneDialog();
+    seconds(1);
+    EXPECT_FALSE(hasNode("MapTutorialDialog"));
+    EXPECT_EQ(maskParent(), nullptr);
+    tap("MapDialogPlayButton");
+    ASSERT_TRUE(runUntil(
+        [] { return GameScene::exists() && scene().getState() == GameScene::STATE_GAMING; }, 10));
+    seconds(2);
+    EXPECT_FALSE(hasNode("TutorialDialog"));
+    EXPECT_EQ(maskParent(), nullptr);
+    EXPECT_EQ(engine().getTutorialName(), std::optional<std::string>("LongAim"));
+}
+
+}  // namespace
