@@ -9,6 +9,7 @@
 #include "DialogRunFixture.h"
 #include "level/tutorial/TutorialEngine.h"
 #include "level/tutorial/TutorialMask.h"
+#include "platform/CoverGeometry.h"
 #include "progression/award/DailyAwardPad.h"
 
 namespace {
@@ -22,7 +23,9 @@ protected:
 
     // From the title to level 1's start dialog, collecting the daily award
     // when it is offered.
-    void openLevelOneDialog() {
+    void openLevelOneDialog() { openLevelDialog(1); }
+
+    void openLevelDialog(int level) {
         ASSERT_TRUE(waitFor("StartScenePlayButton"));
         tap("StartScenePlayButton");
         ASSERT_TRUE(runUntil(
@@ -33,7 +36,7 @@ protected:
             tap("Receive");
             seconds(1);
         }
-        auto holder = map->holderContainer.find(1);
+        auto holder = map->holderContainer.find(level);
         ASSERT_NE(holder, map->holderContainer.end());
         ASSERT_NE(holder->second.button, nullptr);
         const auto& b = holder->second.button->button();
@@ -47,6 +50,13 @@ protected:
         return mask ? mask->getParent() : nullptr;
     }
     static bool hasNode(const char* name) { return onScreen(ObjectCreator::getObjectByName(name)); }
+    // The hole's box holds the node's position.
+    static bool uncovers(const char* name) {
+        auto n = ObjectCreator::getObjectByName(name);
+        const platform::Vec2 p = n->getParent()->convertToWorldSpace(n->getPosition());
+        return engine().mask() && !engine().mask()->isOnCover(p) &&
+               platform::CoverGeometry::inHole(engine().mask()->holesInWindow(), p);
+    }
 };
 
 TEST_F(TutorialRun, ANewPlayerIsShownPlayThenTheFirstShotAndNeitherAgain) {
@@ -109,6 +119,46 @@ TEST_F(TutorialRun, ANewPlayerIsShownPlayThenTheFirstShotAndNeitherAgain) {
     EXPECT_FALSE(hasNode("TutorialDialog"));
     EXPECT_EQ(maskParent(), nullptr);
     EXPECT_EQ(engine().getTutorialName(), std::optional<std::string>("LongAim"));
+}
+
+// After level 1 the start dialog of level 2 shows its boosters one after the
+// other, then Play; level 2 shows the swap.
+TEST_F(TutorialRun, LevelTwosBoostersThenItsSwapAreShownAndSaved) {
+    startGame();
+    DataHelper::setLevelStar(1, 2);
+    DataHelper::setLevelStar(2, 0);
+    openLevelDialog(2);
+    ASSERT_TRUE(waitFor("MapTutorialDialog", 2));
+    EXPECT_EQ(engine().getTutorialName(), std::optional<std::string>("LongAim"));
+    EXPECT_EQ(DataHelper::getLastCompleteTutorial(), std::optional<std::string>("FirstShotDone"));
+    EXPECT_TRUE(uncovers("MapPlayDialogBoosterHolder1"));
+    EXPECT_FALSE(DataHelper::isChartboosterSelected("AuxiliaryLine"));
+
+    // The booster tells the tutorials the start dialog's level and the map.
+    tap("MapPlayDialogBoosterHolder1");
+    EXPECT_TRUE(DataHelper::isChartboosterSelected("AuxiliaryLine"));
+    EXPECT_EQ(engine().getTutorialName(), std::optional<std::string>("PeekAhead"));
+    EXPECT_TRUE(uncovers("MapPlayDialogBoosterHolder2"));
+    EXPECT_FALSE(uncovers("MapPlayDialogBoosterHolder1"));
+    tap("MapPlayDialogBoosterHolder2");
+    EXPECT_TRUE(DataHelper::isChartboosterSelected("MoreBubble"));
+    EXPECT_TRUE(uncovers("MapDialogPlayButton"));
+    EXPECT_EQ(DataHelper::getLastCompleteTutorial(), std::optional<std::string>("PeekAhead"));
+
+    tap("MapDialogPlayButton");
+    EXPECT_EQ(DataHelper::getLastCompleteTutorial(), std::optional<std::string>("BoostersPlay"));
+    ASSERT_TRUE(runUntil(
+        [] { return GameScene::exists() && scene().getState() == GameScene::STATE_GAMING; }, 10));
+    ASSERT_TRUE(waitFor("TutorialDialog", 2));
+    EXPECT_TRUE(uncovers("SwitchButton"));
+    const std::string loaded = scene().bulletQueue().loaded();
+    const std::string next = scene().bulletQueue().next();
+    tap("SwitchButton");
+    seconds(0.5);
+    EXPECT_EQ(scene().bulletQueue().loaded(), next);
+    EXPECT_EQ(scene().bulletQueue().next(), loaded);
+    EXPECT_EQ(maskParent(), nullptr);
+    EXPECT_EQ(DataHelper::getLastCompleteTutorial(), std::optional<std::string>("Swap"));
 }
 
 }  // namespace
