@@ -135,12 +135,15 @@ void InvertedClippingNode::registerTouch() {
     if (handlerId_ != 0 || !Director::hasInstance()) {
         return;
     }
-    std::weak_ptr<InvertedClippingNode> weak =
-        std::static_pointer_cast<InvertedClippingNode>(shared_from_this());
+    auto self = weak_from_this().lock();
+    if (!self) {
+        return;
+    }
+    std::weak_ptr<InvertedClippingNode> weak = std::static_pointer_cast<InvertedClippingNode>(self);
     TouchHandler handler;
     handler.onBegan = [weak](const Touch& touch) {
-        auto self = weak.lock();
-        return self && self->isRunning() && self->isShown() && self->isOnCover(touch.location);
+        auto node = weak.lock();
+        return node && node->isRunning() && node->isShown() && node->isOnCover(touch.location);
     };
     handler.onMoved = [](const Touch&) {};
     handler.onEnded = [](const Touch&) {};

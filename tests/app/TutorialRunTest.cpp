@@ -7,6 +7,8 @@
 // meets no tutorial. Both tutorials are photographed.
 
 #include "DialogRunFixture.h"
+#include "engine/widgets/ButtonHelper.h"
+#include "level/dialogs/BuyBoosterDialog.h"
 #include "level/tutorial/TutorialEngine.h"
 #include "level/tutorial/TutorialMask.h"
 #include "platform/CoverGeometry.h"
@@ -121,9 +123,9 @@ TEST_F(TutorialRun, ANewPlayerIsShownPlayThenTheFirstShotAndNeitherAgain) {
     EXPECT_EQ(engine().getTutorialName(), std::optional<std::string>("LongAim"));
 }
 
-// After level 1 the start dialog of level 2 shows its boosters one after the
-// other, then Play; level 2 shows the swap.
-TEST_F(TutorialRun, LevelTwosBoostersThenItsSwapAreShownAndSaved) {
+// After level 1 the start dialog of level 2 shows its booster; level 2 shows
+// the swap, then the peek-ahead booster of the tool bar.
+TEST_F(TutorialRun, LevelTwosBoosterSwapAndPeekAheadAreShownAndSaved) {
     startGame();
     DataHelper::setLevelStar(1, 2);
     DataHelper::setLevelStar(2, 0);
@@ -132,21 +134,17 @@ TEST_F(TutorialRun, LevelTwosBoostersThenItsSwapAreShownAndSaved) {
     EXPECT_EQ(engine().getTutorialName(), std::optional<std::string>("LongAim"));
     EXPECT_EQ(DataHelper::getLastCompleteTutorial(), std::optional<std::string>("FirstShotDone"));
     EXPECT_TRUE(uncovers("MapPlayDialogBoosterHolder1"));
+    EXPECT_FALSE(uncovers("MapDialogPlayButton"));
     EXPECT_FALSE(DataHelper::isChartboosterSelected("AuxiliaryLine"));
 
     // The booster tells the tutorials the start dialog's level and the map.
     tap("MapPlayDialogBoosterHolder1");
     EXPECT_TRUE(DataHelper::isChartboosterSelected("AuxiliaryLine"));
-    EXPECT_EQ(engine().getTutorialName(), std::optional<std::string>("PeekAhead"));
-    EXPECT_TRUE(uncovers("MapPlayDialogBoosterHolder2"));
-    EXPECT_FALSE(uncovers("MapPlayDialogBoosterHolder1"));
-    tap("MapPlayDialogBoosterHolder2");
-    EXPECT_TRUE(DataHelper::isChartboosterSelected("MoreBubble"));
-    EXPECT_TRUE(uncovers("MapDialogPlayButton"));
-    EXPECT_EQ(DataHelper::getLastCompleteTutorial(), std::optional<std::string>("PeekAhead"));
+    EXPECT_EQ(maskParent(), nullptr);
+    EXPECT_FALSE(hasNode("MapTutorialDialog"));
+    EXPECT_EQ(DataHelper::getLastCompleteTutorial(), std::optional<std::string>("LongAim"));
 
     tap("MapDialogPlayButton");
-    EXPECT_EQ(DataHelper::getLastCompleteTutorial(), std::optional<std::string>("BoostersPlay"));
     ASSERT_TRUE(runUntil(
         [] { return GameScene::exists() && scene().getState() == GameScene::STATE_GAMING; }, 10));
     ASSERT_TRUE(waitFor("TutorialDialog", 2));
@@ -157,8 +155,39 @@ TEST_F(TutorialRun, LevelTwosBoostersThenItsSwapAreShownAndSaved) {
     seconds(0.5);
     EXPECT_EQ(scene().bulletQueue().loaded(), next);
     EXPECT_EQ(scene().bulletQueue().next(), loaded);
-    EXPECT_EQ(maskParent(), nullptr);
     EXPECT_EQ(DataHelper::getLastCompleteTutorial(), std::optional<std::string>("Swap"));
+
+    // The tool bar's peek ahead follows at once; its tap ends the tutorials
+    // of level 2.
+    EXPECT_EQ(engine().getTutorialName(), std::optional<std::string>("PeekAhead"));
+    EXPECT_TRUE(uncovers("ToolbarHolder3"));
+    EXPECT_FALSE(uncovers("SwitchButton"));
+    tap("ToolbarHolder3");
+    EXPECT_EQ(maskParent(), nullptr);
+    EXPECT_FALSE(hasNode("TutorialDialog"));
+    EXPECT_EQ(DataHelper::getLastCompleteTutorial(), std::optional<std::string>("PeekAhead"));
+    EXPECT_EQ(engine().getTutorialName(), std::optional<std::string>("SkillBar"));
+}
+
+// A booster without stock opens its buy dialog from the tutorial's tap; the
+// tutorial has ended by then and every button is on again, the dialog's too.
+TEST_F(TutorialRun, ABoosterWithoutStockLeavesItsBuyDialogsButtonsOn) {
+    startGame();
+    DataHelper::setLevelStar(1, 2);
+    DataHelper::setLevelStar(2, 0);
+    DataHelper::setChartboosterCount("AuxiliaryLine", 0);
+    openLevelDialog(2);
+    ASSERT_TRUE(waitFor("MapTutorialDialog", 2));
+    tap("MapPlayDialogBoosterHolder1");
+    ASSERT_TRUE(waitFor("CloseBuyBoosterButton", 2));
+    EXPECT_TRUE(BuyBoosterDialog::isShow());
+    EXPECT_EQ(maskParent(), nullptr);
+    EXPECT_EQ(ButtonHelper::disabledCount(), 0u);
+    for (const char* name : {"CloseBuyBoosterButton", "PayForBoosterButton"}) {
+        auto b = std::dynamic_pointer_cast<Button>(ObjectCreator::getObjectByName(name));
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_TRUE(b->isEnable()) << name;
+    }
 }
 
 }  // namespace

@@ -23,5 +23,7 @@ CropHole::Ptr CropHole::create() {
 
 void CropHole::onExit() {
     platform::Sprite::onExit();
-    HolePool::put(std::static_pointer_cast<CropHole>(shared_from_this()));
+    if (auto self = weak_from_this().lock()) {
+        HolePool::put(std::static_pointer_cast<CropHole>(self));
+    }
 }

@@ -159,12 +159,13 @@ void TutorialEngine::registerFor(const std::string& event) {
         logLine(std::string("no tutorial event ") + "\"" + event + "\"; the trigger never fires");
         return;
     }
-    if (std::find(registered_.begin(), registered_.end(), event) != registered_.end()) {
+    const EventCenter::Responder self = weak_from_this().lock();
+    if (!self || std::find(registered_.begin(), registered_.end(), event) != registered_.end()) {
         return;
     }
     registered_.push_back(event);
     EventCenter::registerHandler(
-        event, shared_from_this(), handlerId(event),
+        event, self, handlerId(event),
         [event](const EventCenter::Responder& responder, const EventArgs& args) {
             auto self = std::static_pointer_cast<TutorialEngine>(responder);
             if (!self) {
