@@ -16,9 +16,11 @@
 #include "level/GameScene.h"
 #include "level/LevelLives.h"
 #include "level/LevelSeams.h"
+#include "level/boosters/Booster.h"
 #include "level/boosters/ChartboosterUtil.h"
 #include "level/dialogs/BuyBoosterDialog.h"
 #include "level/dialogs/DialogSeams.h"
+#include "level/tutorial/TutorialEngine.h"
 #include "online/ad/AdUtil.h"
 #include "online/ad/PageAdUtil.h"
 #include "online/ad/VideoAdUtil.h"
@@ -272,6 +274,21 @@ void installMapHooks() {
         [](const std::string& scene) { AdUtil::showFullScreenAD(scene); });
 }
 
+// The tutorials reach the map: the pre-level boosters tell them the start
+// dialog's level with the map as the working layer, and the daily award waits
+// while a tutorial dialog is up.
+void installTutorialSeams() {
+    Booster::setTutorialContextSource([] {
+        Booster::TutorialContext context;
+        if (MapScene::Ptr map = MapScene::getInstance()) {
+            context.level = map->playdialog ? map->playdialog->level() : 0;
+            context.workinglayer = map;
+        }
+        return context;
+    });
+    DailyAwardPad::setTutorialShownSource([] { return TutorialEngine::isVisible; });
+}
+
 // What the Android side calls back by name for purchases and advertising:
 // each takes one text, or nothing; a call without its text is logged and dropped.
 void installPurchaseAndAdCallbacks() {
@@ -436,8 +453,8 @@ std::vector<Seam> listSeams() {
         {"SocialScreenHooks.resetStartNodes", true, field(screens, &SS::resetStartNodes)},
         {"SocialScreenHooks.isRankShown", true, field(screens, &SS::isRankShown)},
         {"Helper.editorHost", true, Helper::hasEditorHost},
-        // The tutorial engine is not built yet.
-        {"DailyAwardPad.tutorialShownSource", false, DailyAwardPad::hasTutorialShownSource},
+        {"DailyAwardPad.tutorialShownSource", true, DailyAwardPad::hasTutorialShownSource},
+        {"Booster.tutorialContextSource", true, Booster::hasTutorialContextSource},
     };
 }
 
@@ -456,6 +473,7 @@ void wire() {
     installSocialSeams();
     installPurchaseAndAdCallbacks();
     installEditorHost();
+    installTutorialSeams();
 }
 
 void unwire() {
@@ -479,6 +497,7 @@ void unwire() {
     MapScene::setMailListSource({});
     MapPlayDialog::setFullScreenAdHook({});
     DailyAwardPad::setTutorialShownSource({});
+    Booster::setTutorialContextSource({});
     MapScene::setSocialHooks({});
     SocialHelper::setScreenHooks({});
     Helper::setEditorHost({});

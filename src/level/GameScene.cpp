@@ -25,6 +25,7 @@
 #include "level/boosters/ToolBar.h"
 #include "level/hud/EnegryParticlePool.h"
 #include "level/hud/HeadLine.h"
+#include "level/tutorial/HolePool.h"
 #include "level/tutorial/TutorialEngine.h"
 #include "platform/Director.h"
 #include "platform/Sprite.h"
@@ -158,6 +159,8 @@ void GameScene::build() {
     }
     buyBulletDialog_ = BuyBulletDialog::create();
     level_ = 1;
+    // The engine is the map's; the level only fetches it.
+    TutorialEngine::getInstance();
 
     // The special bubbles' tables; the countdown labels are copies of the
     // shot counter, and the infection reports a goal bubble to this scene.
@@ -166,8 +169,9 @@ void GameScene::build() {
     SkillBublle::init();
     InfectBubble::getInstance().init(shootCountLabel_);
     InfectBubble::getInstance().setHost(this);
-    // Pools: energy trails and the wall-hit figures.
+    // Pools: energy trails, the wall-hit figures and the tutorial mask's holes.
     EnegryParticlePool::create(3);
+    HolePool::create(3);
     std::weak_ptr<GameScene> self = std::static_pointer_cast<GameScene>(shared_from_this());
     wallBonus_ = WallBonus::create(shared_from_this(), scorebar_, [self] {
         auto s = self.lock();
@@ -250,6 +254,7 @@ void GameScene::purge() {
     ToolBar::clear();
     BubbleMatrix::destroyInstance();
     EnegryParticlePool::instance.reset();
+    HolePool::purge();
     sceneButtonContainer.clear();
     instance.reset();
     SceneInstance.reset();

@@ -37,10 +37,15 @@
 #include "level/shooting/Gun.h"
 #include "level/shooting/ShotCount.h"
 #include "level/shooting/SwitchButton.h"
+#include "level/tutorial/TouchScreenSwitch.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 
-class GameScene : public LayerExtend, public BoardHost, public BulletsHost, public InfectHost {
+class GameScene : public LayerExtend,
+                  public BoardHost,
+                  public BulletsHost,
+                  public InfectHost,
+                  public TouchScreenSwitch {
 public:
     using Ptr = std::shared_ptr<GameScene>;
 
@@ -135,8 +140,8 @@ public:
     static void putToButtonContainer(const platform::Node::Ptr& button);
     static void selectButtonEnabled(const platform::Node::Ptr& button);
     static void relieveAllButtons();
-    void disableTouchScreen() { setTouchEnable(false); }
-    void enableTouchScreen() { setTouchEnable(true); }
+    void disableTouchScreen() override { setTouchEnable(false); }
+    void enableTouchScreen() override { setTouchEnable(true); }
 
     // --- aiming and firing ---
     bool onTouchBegan(double x, double y) override;

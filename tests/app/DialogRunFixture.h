@@ -56,6 +56,19 @@ protected:
     }
 
     void TearDown() override {
+        quitGame();
+        GameSetup::resetForTesting();
+        UserDefault::resetForTesting();
+        UserReport::resetForTesting();
+        support::releaseLog(logs);
+        if (!HasFailure()) {
+            fs::remove_all(dir);
+        }
+    }
+
+    // Everything the run built goes; the saved data stays on disk, so a
+    // start-up after this is the player coming back.
+    static void quitGame() {
         Composition::unwire();
         NoLifeDialog::purge();
         NotEnoughMoneyDialog::purge();
@@ -68,13 +81,6 @@ protected:
         LevelStarBar::resetTemplate();
         platform::Director::purge();
         platform::FileUtils::getInstance().resetSearchPaths();
-        GameSetup::resetForTesting();
-        UserDefault::resetForTesting();
-        UserReport::resetForTesting();
-        support::releaseLog(logs);
-        if (!HasFailure()) {
-            fs::remove_all(dir);
-        }
     }
 
     // A data root that is the built one with level 1 given `shots` shots and,
@@ -150,13 +156,23 @@ protected:
         return o;
     }
 
+    // A headless, repeatable, offline run on the test's saved data.
+    DesktopOptions options(const fs::path& root = HEXPOP_DATA_ROOT) const {
+        DesktopOptions o = runOptions(root);
+        o.online = false;
+        return o;
+    }
+
     // Starts the game in level 1 with one touch per shot, 2 s apart from 3 s on.
     void start(const std::vector<Shot>& shots, const fs::path& root = HEXPOP_DATA_ROOT) {
         replayscript::writeReplay(dir / "replay.json", shots);
-        DesktopOptions o = runOptions(root);
-        o.online = false;
+        DesktopOptions o = options(root);
         o.level = 1;
         o.replay = (dir / "replay.json").string();
+        startWith(o);
+    }
+
+    void startWith(const DesktopOptions& o) {
         GameSetup::resetForTesting();
         UserDefault::resetForTesting(o.writableDir + "/");
         UserReport::resetForTesting();

@@ -85,6 +85,8 @@ protected:
         DailyAwardPad::setClock([] { return kAwardClock; });
         UserDefault::setKeyValue(DailyAwardPad::kStoreKey,
                                  json{{"day", 1}, {"currentTime", kAwardClock}}.dump());
+        // The tutorials stand done, so their masks leave the map free too.
+        markTutorialsDone();
         ChartboosterUtil::resetForTesting();
         Composition::wire();
     }
@@ -131,6 +133,16 @@ protected:
     }
 
     static void frames(int n) { support::runFrames(n); }
+
+    // Saves the last tutorial of the shipped chain as done.
+    static void markTutorialsDone() {
+        auto text = platform::FileUtils::getInstance().getDataFromFile("tutorial.json");
+        const json file = text ? json::parse(*text, nullptr, false) : json();
+        if (file.is_object() && file.contains("stepchain") && file["stepchain"].is_array() &&
+            !file["stepchain"].empty() && file["stepchain"].back().is_string()) {
+            DataHelper::setLastCompleteTutorial(file["stepchain"].back().get<std::string>());
+        }
+    }
 
     // Builds the map and brings it to the front (its entry sequence runs).
     MapScene::Ptr enterMap() {

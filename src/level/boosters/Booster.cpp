@@ -59,6 +59,11 @@ platform::Size shownSize(const platform::Node::Ptr& n) {
             n->getContentSize().height * n->getScaleY()};
 }
 
+std::function<Booster::TutorialContext()>& tutorialContextSource() {
+    static std::function<Booster::TutorialContext()> source;
+    return source;
+}
+
 }  // namespace
 
 Booster::Ptr Booster::create(const std::string& name, platform::Node& parent,
@@ -109,14 +114,20 @@ void Booster::wireTap() {
     });
 }
 
+void Booster::setTutorialContextSource(std::function<TutorialContext()> source) {
+    tutorialContextSource() = std::move(source);
+}
+
+bool Booster::hasTutorialContextSource() {
+    return static_cast<bool>(tutorialContextSource());
+}
+
 void Booster::onRelease() {
-    int level = 0;
-    platform::Node::Ptr layer;
-    if (GameScene::exists()) {
-        level = GameScene::getInstance()->getLevel();
-    }
-    EventCenter::postEvent(TutorialEngine::EVENT_CLICKBUTTON, 0,
-                           {EventArg(level), EventArg(holder_), EventArg(layer)});
+    const TutorialContext context =
+        tutorialContextSource() ? tutorialContextSource()() : TutorialContext{};
+    EventCenter::postEvent(
+        TutorialEngine::EVENT_CLICKBUTTON, 0,
+        {EventArg(context.level), EventArg(holder_), EventArg(context.workinglayer)});
     clickupCallback();
 }
 

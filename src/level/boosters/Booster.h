@@ -9,6 +9,7 @@
 // sizes: "BoosterButton" and its parts in the map's layout for the pre-level
 // buttons, "GameBoosterButton" and its parts in the level's for the tool bar.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,16 @@ public:
         "BoosterButton",    "BoosterIcon",           "BoosterLock",
         "BoosterSelecer",   "BoosterCountContainer", "BoosterCountContainerBackground",
         "BoosterCountLabel"};
+
+    // What a tap tells the tutorials: the level of the map's level-start
+    // dialog and the map as the working layer. The map sits above this
+    // layer; start-up installs the source (without one: level 0, no layer).
+    struct TutorialContext {
+        int level = 0;
+        platform::Node::Ptr workinglayer;
+    };
+    static void setTutorialContextSource(std::function<TutorialContext()> source);
+    static bool hasTutorialContextSource();
 
     virtual ~Booster() = default;
 

@@ -441,7 +441,12 @@ void DailyAwardPad::resetCurrentTime() {
 }
 
 void DailyAwardPad::setMapTouch(bool on) {
-    if (mapscene_ && mapscene_->map && mapscene_->map->tableView()) {
-        mapscene_->map->tableView()->setTouchEnabled(on);
+    if (!mapscene_) {
+        return;
+    }
+    if (on) {
+        mapscene_->enableTouchScreen();
+    } else {
+        mapscene_->disableTouchScreen();
     }
 }

@@ -242,7 +242,7 @@ void LevelButton::registerTouchEvent() {
     button_->setClickupCallback([self](double x, double y) {
         auto s = self.lock();
         auto map = MapScene::getInstance();
-        if (s && map) {
+        if (s && map && map->isTouchScreenEnabled()) {
             map->showPlayDialog(s->level_, x, y);
         }
     });

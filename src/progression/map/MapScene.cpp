@@ -17,6 +17,7 @@
 #include "level/dialogs/BuyBoosterDialog.h"
 #include "level/dialogs/DialogParts.h"
 #include "level/dialogs/DialogSeams.h"
+#include "level/tutorial/HolePool.h"
 #include "level/tutorial/TutorialEngine.h"
 #include "platform/Director.h"
 #include "platform/SpriteFrameCache.h"
@@ -122,6 +123,8 @@ void MapScene::build() {
     animationPool = AnimationPool::create(5, [] { return platform::AnimatedSprite::create(); });
     initMap();
     hightlightlevel = 1;
+    TutorialEngine::getInstance()->init();
+    HolePool::create(3);
     dailyAwardPad = DailyAwardPad::create();
     dailyAwardPad->initPad(*this);
     // The mail and send-life dialogs are not built yet: their buttons only say so.
@@ -154,6 +157,8 @@ void MapScene::purge() {
         platform::Director::getInstance().getTouchDispatcher().removeBackKeyHandler(
             instance->backKey_);
     }
+    TutorialEngine::purge();
+    HolePool::purge();
     Map::purge();
     LevelButton::purge();
     instance.reset();
@@ -207,6 +212,10 @@ void MapScene::onEnter() {
     }
     if (map) {
         map->onEnter();
+        // The view takes touches again at every entry, unless they are off.
+        if (!touchScreenOn_ && map->tableView()) {
+            map->tableView()->setTouchEnabled(false);
+        }
     }
     hightLightButton();
     updateFriendsMaxLevelInfo();
@@ -262,6 +271,20 @@ void MapScene::changeMailCount(int delta) {
 
 void MapScene::onExit() {
     platform::Layer::onExit();
+}
+
+void MapScene::disableTouchScreen() {
+    touchScreenOn_ = false;
+    if (map && map->tableView()) {
+        map->tableView()->setTouchEnabled(false);
+    }
+}
+
+void MapScene::enableTouchScreen() {
+    touchScreenOn_ = true;
+    if (map && map->tableView()) {
+        map->tableView()->setTouchEnabled(true);
+    }
 }
 
 void MapScene::onBackKeyClicked() {

@@ -18,6 +18,7 @@
 #include "engine/core/SocialTimeouts.h"
 #include "engine/widgets/ObjectPool.h"
 #include "level/dialogs/BuyBoosterDialog.h"
+#include "level/tutorial/TouchScreenSwitch.h"
 #include "platform/AnimatedSprite.h"
 #include "platform/Scene.h"
 #include "progression/lives/LifeBar.h"
@@ -31,7 +32,7 @@ class DailyAwardPad;
 class NoLifeDialog;
 class NotEnoughMoneyDialog;
 
-class MapScene : public platform::Layer {
+class MapScene : public platform::Layer, public TouchScreenSwitch {
 public:
     using Ptr = std::shared_ptr<MapScene>;
     using AnimationPool = ObjectPool<platform::AnimatedSprite>;
@@ -54,6 +55,12 @@ public:
     void onEnter() override;
     void onExit() override;
     void onBackKeyClicked();
+
+    // The map's own touch handling (scrolling and the level buttons), which
+    // the tutorials and the daily award switch off and on.
+    void disableTouchScreen() override;
+    void enableTouchScreen() override;
+    bool isTouchScreenEnabled() const { return touchScreenOn_; }
 
     // Opens the level start dialog, or the no-lives dialog without a life.
     void showPlayDialog(int level, double x = 0, double y = 0);
@@ -123,6 +130,7 @@ private:
 
     platform::Node::Ptr root_;
     platform::TouchDispatcher::HandlerId backKey_ = 0;
+    bool touchScreenOn_ = true;
 
     static Ptr instance;
     static platform::Scene::Ptr SceneInstance;
