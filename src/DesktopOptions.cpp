@@ -27,7 +27,7 @@ const char* desktopUsage() {
     return "usage: hexpop [--window WxH] [--data-root DIR] [--writable-dir DIR] [--headless]\n"
            "              [--frames N] [--fixed-step] [--seed N] [--screenshot FILE]\n"
            "              [--replay FILE] [--level N] [--online|--offline]\n"
-           "              [--dump-layout NAME]\n";
+           "              [--dump-layout NAME] [--renderer auto|software|accelerated]\n";
 }
 
 std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args,
@@ -95,6 +95,16 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
                 return std::nullopt;
             }
             o.level = n;
+        } else if (a == "--renderer") {
+            std::optional<platform::RendererMode> mode;
+            if (value(v)) {
+                mode = platform::parseRendererMode(v);
+            }
+            if (!mode) {
+                error = error.empty() ? "--renderer takes auto, software or accelerated" : error;
+                return std::nullopt;
+            }
+            o.renderer = *mode;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) {
                 return std::nullopt;
