@@ -27,7 +27,8 @@ const char* desktopUsage() {
     return "usage: hexpop [--window WxH] [--data-root DIR] [--writable-dir DIR] [--headless]\n"
            "              [--frames N] [--fixed-step] [--seed N] [--screenshot FILE]\n"
            "              [--replay FILE] [--level N] [--online|--offline]\n"
-           "              [--dump-layout NAME] [--renderer auto|software|accelerated]\n";
+           "              [--dump-layout NAME] [--renderer auto|software|accelerated]\n"
+           "              [--draw-every-frame]\n";
 }
 
 std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args,
@@ -52,6 +53,8 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
             o.headless = true;
         } else if (a == "--online" || a == "--offline") {
             o.online = a == "--online";
+        } else if (a == "--draw-every-frame") {
+            o.drawEveryFrame = true;
         } else if (a == "--fixed-step") {
             o.fixedStep = true;
         } else if (a == "--window") {

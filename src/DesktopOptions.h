@@ -23,6 +23,7 @@ struct DesktopOptions {
     std::optional<int> level;  // enter this level after start-up
     // The window's renderer: auto takes an accelerated one only on real hardware.
     platform::RendererMode renderer = platform::RendererMode::Auto;
+    bool drawEveryFrame = false;  // also the frames in which nothing changed (comparisons)
 };
 
 // Parses argv; on a bad option returns nullopt and fills `error`.

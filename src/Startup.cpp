@@ -161,6 +161,7 @@ bool start(const DesktopOptions& options) {
     d.screenshotPath = options.screenshot;
     d.renderer = options.renderer;
     auto& director = platform::Director::getInstance();
+    director.setSkipUnchangedFrames(!options.drawEveryFrame);
     if (!director.init(d)) {
         std::cout << "Startup: the window could not be opened" << std::endl;
         return false;

@@ -268,8 +268,8 @@ void Director::runFrame(double dt) {
 }
 
 double Director::idleSeconds() const {
-    if (options_.fixedStep || everyFrameHooks_ > 0 || next_ || SceneChanges::pending() ||
-        scheduler_.hasActiveUpdates() || actions_.hasActiveActions()) {
+    if (everyFrameHooks_ > 0 || next_ || SceneChanges::pending() || scheduler_.hasActiveUpdates() ||
+        actions_.hasActiveActions()) {
         return 0;
     }
     return std::min(scheduler_.secondsUntilNextEntry().value_or(kMaxIdleWait), kMaxIdleWait);
@@ -316,14 +316,16 @@ int Director::mainLoop() {
         first = false;
         // The screenshot shows the last frame as drawn, skipped or not.
         if (!options_.screenshotPath.empty() && frames_ + 1 == options_.maxFrames) {
-            drawNextFrame_ = true;
+            drawNextFrame();
         }
         const long drawnBefore = renderer_.drawnFrames();
         runFrame(dt);
         longestStep = kMaxStep;
         if (!renderer_.isHeadless()) {
             const double spent = monotonicSeconds() - start;
-            const double idle = renderer_.drawnFrames() == drawnBefore ? idleSeconds() : 0;
+            // A fixed step is game time by frames: sleeping longer would slow the game.
+            const double idle =
+                !options_.fixedStep && renderer_.drawnFrames() == drawnBefore ? idleSeconds() : 0;
             if (idle > interval_) {
                 longestStep = std::max(kMaxStep, idle + interval_);
                 waitForEvents(idle - spent);

@@ -90,6 +90,13 @@ public:
     bool skipsUnchangedFrames() const { return skipUnchanged_; }
     // Frames drawn and presented, apart from the frames run.
     long getDrawnFrameCount() const { return renderer_.drawnFrames(); }
+    // The next frame is drawn even if nothing changed: its picture is wanted
+    // (a screenshot of a frame that would have been skipped).
+    void drawNextFrame() { drawNextFrame_ = true; }
+    // Seconds a window's loop may sleep after a frame that drew nothing: 0
+    // while anything wants the next frame (a per-frame update, an action, a
+    // frame hook, a change), else up to the scheduler's next timed entry.
+    double idleSeconds() const;
 
     // Runs until the window closes, end() is called or maxFrames have run.
     // Returns the process exit code.
@@ -137,9 +144,6 @@ private:
     void pollEvents();
     void swapScene();
     void drawScene();
-    // Seconds the loop may sleep after a frame that drew nothing: 0 while
-    // anything wants the next frame, else up to the next timed entry.
-    double idleSeconds() const;
     void waitForEvents(double seconds);
 
     DirectorOptions options_;
@@ -162,7 +166,7 @@ private:
     long frames_ = 0;
     double totalTime_ = 0;
     bool skipUnchanged_ = true;
-    bool drawNextFrame_ = false;  // the frame after this one is drawn whatever happens
+    bool drawNextFrame_ = false;  // the next frame is drawn whatever happens
     size_t everyFrameHooks_ = 0;
     std::vector<FrameHook> frameStartHooks_;
     std::function<void()> firstFrameHook_;
