@@ -30,9 +30,46 @@ unsigned workerCount() {
     return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 2u);
 }
 
+constexpr int kSmallestHalved = 64;
+
+SurfacePtr halved(const SDL_Surface& rgba) {
+    const int w = rgba.w, h = rgba.h;
+    SurfacePtr out(
+        SDL_CreateRGBSurfaceWithFormat(0, (w + 1) / 2, (h + 1) / 2, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!out) {
+        return nullptr;
+    }
+    for (int y = 0; y < out->h; ++y) {
+        auto* dst = static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(y) * out->pitch;
+        for (int x = 0; x < out->w; ++x) {
+            uint32_t rgb[3] = {0, 0, 0};
+            uint32_t alpha = 0, count = 0;
+            for (int dy = 0; dy < 2 && 2 * y + dy < h; ++dy) {
+                const auto* row = static_cast<const uint8_t*>(rgba.pixels) +
+                                  static_cast<size_t>(2 * y + dy) * rgba.pitch;
+                for (int dx = 0; dx < 2 && 2 * x + dx < w; ++dx) {
+                    const uint8_t* p = row + (2 * x + dx) * 4;
+                    // Weighted by alpha, so clear pixels lend no colour to the edges.
+                    for (int c = 0; c < 3; ++c) {
+                        rgb[c] += p[c] * p[3];
+                    }
+                    alpha += p[3];
+                    ++count;
+                }
+            }
+            uint8_t* q = dst + x * 4;
+            for (int c = 0; c < 3; ++c) {
+                q[c] = static_cast<uint8_t>(alpha > 0 ? (rgb[c] + alpha / 2) / alpha : 0);
+            }
+            q[3] = static_cast<uint8_t>((alpha + count / 2) / count);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
-DecodedPicture decodePicture(const std::string& bytes, int maxSide) {
+DecodedPicture decodePicture(const std::string& bytes, int maxSide, bool halve) {
     DecodedPicture out;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr) {
@@ -58,6 +95,11 @@ DecodedPicture decodePicture(const std::string& bytes, int maxSide) {
             return out;
         }
     }
+    if (halve && out.rgba->w >= kSmallestHalved && out.rgba->h >= kSmallestHalved) {
+        if (SurfacePtr small = halved(*out.rgba)) {
+            out.rgba = std::move(small);
+        }
+    }
     out.opaque = allOpaque(*out.rgba);
     return out;
 }
@@ -78,10 +120,12 @@ void PictureDecoder::startWorkers() {
     }
 }
 
-std::shared_ptr<PictureDecoder::Job> PictureDecoder::submit(std::string bytes, int maxSide) {
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::submit(std::string bytes, int maxSide,
+                                                            bool halve) {
     auto job = std::make_shared<Job>();
     job->bytes = std::move(bytes);
     job->maxSide = maxSide;
+    job->halve = halve;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (workers_.empty()) {
@@ -100,7 +144,7 @@ DecodedPicture PictureDecoder::take(const std::shared_ptr<Job>& job) {
         std::erase(queue_, job);
         job->state = Job::State::Running;
         lock.unlock();
-        DecodedPicture result = decodePicture(job->bytes, job->maxSide);
+        DecodedPicture result = decodePicture(job->bytes, job->maxSide, job->halve);
         lock.lock();
         job->bytes.clear();
         job->state = Job::State::Taken;
@@ -131,7 +175,7 @@ void PictureDecoder::workerMain() {
         queue_.pop_front();
         job->state = Job::State::Running;
         lock.unlock();
-        DecodedPicture result = decodePicture(job->bytes, job->maxSide);
+        DecodedPicture result = decodePicture(job->bytes, job->maxSide, job->halve);
         lock.lock();
         job->bytes.clear();
         job->result = std::move(result);

@@ -32,8 +32,11 @@ struct DecodedPicture {
 };
 
 // Decodes on the calling thread: any format SDL_image reads, converted to
-// RGBA32; refuses pictures larger than maxSide on either axis.
-DecodedPicture decodePicture(const std::string& bytes, int maxSide);
+// RGBA32; refuses pictures larger than maxSide on either axis. With `halve`,
+// a picture of 64 pixels or more on both sides is kept at half its width and
+// height (each pixel the alpha-weighted mean of the four it covers): for
+// small windows, whose pictures have no half-size copy of their own.
+DecodedPicture decodePicture(const std::string& bytes, int maxSide, bool halve = false);
 
 // One picture's decoding, shared by the decoder and the texture waiting for it.
 class PictureJob;
@@ -46,7 +49,7 @@ public:
     ~PictureDecoder();
 
     // Queues the bytes for decoding; the workers start on first use.
-    std::shared_ptr<Job> submit(std::string bytes, int maxSide);
+    std::shared_ptr<Job> submit(std::string bytes, int maxSide, bool halve = false);
     // The decoded picture, once: decoded here if no worker took the job yet.
     DecodedPicture take(const std::shared_ptr<Job>& job);
     // The picture is no longer wanted: a queued job is dropped.
@@ -73,6 +76,7 @@ class PictureJob {
     enum class State { Queued, Running, Done, Taken };
     std::string bytes;
     int maxSide = 0;
+    bool halve = false;
     State state = State::Queued;
     DecodedPicture result;
 };

@@ -307,7 +307,10 @@ std::shared_ptr<Texture2D> TextureCache::load(SDL_Renderer* renderer, const std:
                      declared->width, declared->height);
         return nullptr;
     }
-    auto job = PictureDecoder::shared().submit(std::move(*bytes), kMaxTextureSide);
+    // Without a half-size copy of its own, a picture for a small window is
+    // halved as it is decoded: it never shows larger, and holds a quarter.
+    auto job =
+        PictureDecoder::shared().submit(std::move(*bytes), kMaxTextureSide, halfSize_ && !counted);
     return Texture2D::createDeferred(renderer, std::move(job), size.width, size.height, name);
 }
 
