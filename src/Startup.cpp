@@ -81,6 +81,10 @@ void startServices(const DesktopOptions& options) {
     DeviceScreen::width = win.width;
     DeviceScreen::height = win.height;
     UiLayoutParser::setDesignResolutionSize(1080, 1920, UiLayoutParser::kResolutionExactFit);
+    // A window that draws every picture at half its design size or less
+    // (540 x 960 and smaller) loads the half-size picture set.
+    director.getTextureCache().setHalfSizePictures(
+        std::max(UiLayoutParser::XScale, UiLayoutParser::YScale) <= 0.5);
     // Layout records of the widget kinds are made as their classes from here on.
     WidgetFactories::registerAll();
     LineNode::registerLayoutKind();
@@ -157,7 +161,9 @@ bool start(const DesktopOptions& options) {
     d.fixedStep = options.fixedStep;
     d.maxFrames = options.frames;
     d.screenshotPath = options.screenshot;
+    d.renderer = options.renderer;
     auto& director = platform::Director::getInstance();
+    director.setSkipUnchangedFrames(!options.drawEveryFrame);
     if (!director.init(d)) {
         std::cout << "Startup: the window could not be opened" << std::endl;
         return false;

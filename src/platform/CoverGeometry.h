@@ -17,6 +17,7 @@ namespace platform {
 struct CoverHole {
     Rect box;
     bool round = false;
+    bool operator==(const CoverHole& o) const = default;
 };
 
 namespace CoverGeometry {

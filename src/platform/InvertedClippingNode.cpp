@@ -46,6 +46,7 @@ void InvertedClippingNode::setRoundHole(const Node::Ptr& hole, bool round) {
     if (round) {
         round_.push_back(hole);
     }
+    markChanged();
 }
 
 bool InvertedClippingNode::isRoundHole(const Node& hole) const {
@@ -85,7 +86,8 @@ void InvertedClippingNode::draw(Renderer& renderer, const AffineTransform& world
     const Color3B& c = getColor();
     const Color4B tint{c.r, c.g, c.b, alpha};
     const Rect area = boundsUnder(world, getContentSize());
-    for (const Rect& r : CoverGeometry::uncoveredPieces(area, holesInWindow())) {
+    drawnHoles_ = holesInWindow();
+    for (const Rect& r : CoverGeometry::uncoveredPieces(area, drawnHoles_)) {
         const Vec2 corners[4] = {
             {r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.maxX(), r.maxY()}, {r.minX(), r.maxY()}};
         renderer.fillQuad(corners, tint);
@@ -112,12 +114,20 @@ void InvertedClippingNode::setTouchPriority(int priority) {
 
 void InvertedClippingNode::onEnter() {
     Node::onEnter();
+    scheduleUpdate();
     if (blocking_) {
         registerTouch();
     }
 }
 
+void InvertedClippingNode::update(double) {
+    if (holesInWindow() != drawnHoles_) {
+        markChanged();
+    }
+}
+
 void InvertedClippingNode::onExit() {
+    unscheduleUpdate();
     unregisterTouch();
     Node::onExit();
 }

@@ -54,6 +54,10 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    // The holes are children of a hidden stencil, whose changes mark nothing:
+    // while running, the node compares its holes with the ones it last drew
+    // and marks the frame changed when they moved, came or went.
+    void update(double dt) override;
     void draw(Renderer& renderer, const AffineTransform& world, double opacity) override;
 
 protected:
@@ -68,6 +72,7 @@ private:
     bool isShown() const;
 
     Node::Ptr stencil_;
+    std::vector<CoverHole> drawnHoles_;
     std::vector<std::weak_ptr<Node>> round_;
     bool blocking_ = false;
     int priority_ = 0;

@@ -52,6 +52,7 @@ void LabelBMFont::setAlignment(TextHAlignment a) {
 }
 
 void LabelBMFont::relayout() {
+    markChanged();
     glyphs_.clear();
     if (!font_ || text_.empty()) {
         setContentSize(Size());

@@ -131,6 +131,7 @@ void Node::addChild(const Ptr& child, int zOrder, const std::string& name) {
 void Node::detachChild(const Ptr& childRef, bool cleanup) {
     // The caller's reference may be the very element erased below.
     Ptr child = childRef;
+    child->markChanged();
     if (child->running_) {
         child->onExit();
         if (child->parent_ != this) {
@@ -183,6 +184,7 @@ void Node::reorderChild(const Ptr& child, int zOrder) {
         // A reordered child goes after the siblings already at that z-order.
         child->arrival_ = nextArrival_++;
         childrenDirty_ = true;
+        child->markChanged();
     }
 }
 
@@ -195,6 +197,7 @@ void Node::setLocalZOrder(int z) {
         arrival_ = parent_->nextArrival_++;
         parent_->childrenDirty_ = true;
     }
+    markChanged();
 }
 
 void Node::sortChildren() const {
@@ -313,6 +316,7 @@ void Node::fireNodeEvent(NodeEvent e) {
 void Node::onEnter() {
     Ptr keep = weak_from_this().lock();
     running_ = true;
+    markChanged();
     resume();
     fireNodeEvent(NodeEvent::Enter);
     for (const Ptr& child : childrenSnapshot()) {
@@ -327,6 +331,7 @@ void Node::onEnter() {
 
 void Node::onExit() {
     Ptr keep = weak_from_this().lock();
+    markChanged();
     running_ = false;
     pause();
     fireNodeEvent(NodeEvent::Exit);
