@@ -1,0 +1,110 @@
+// What a player sees of a level on the shipped layout, measured on screen:
+// the score strip, the go banner's text, the goal counter and the stars of
+// the complete dialog.
+
+#include "GameSceneFixture.h"
+
+#include "engine/widgets/StrokeTTFFont.h"
+#include "level/LevelConfigUtil.h"
+
+namespace scenetest {
+namespace {
+
+struct Box {
+    platform::Vec2 low, high;
+    double width() const { return high.x - low.x; }
+    double height() const { return high.y - low.y; }
+    platform::Vec2 centre() const { return (low + high) * 0.5; }
+};
+
+// Where a node's content stands on the screen.
+Box onScreen(const platform::Node::Ptr& node) {
+    const platform::Size s = node->getContentSize();
+    return {node->convertToWorldSpace({0, 0}), node->convertToWorldSpace({s.width, s.height})};
+}
+
+platform::Node::Ptr named(const std::string& name) {
+    auto node = ObjectCreator::getObjectByName(name);
+    EXPECT_NE(node, nullptr) << name;
+    return node;
+}
+
+class LevelScreenTest : public GameSceneFixture {
+protected:
+    static std::string text(const std::string& name) {
+        const StrokeTTFFont* label = StrokeTTFFont::from(ObjectCreator::getObjectByName(name));
+        return label ? label->getString() : std::string("<no label>");
+    }
+    double m() const { return UiLayoutParser::MinScale; }
+};
+
+TEST_F(LevelScreenTest, TheScoreStripFillsItsWholeBarAtTheThirdStar) {
+    const auto config = LevelConfigUtil::getLevelConfig(1);
+    ASSERT_TRUE(config);
+    auto strip = named("proBar");
+    ASSERT_TRUE(strip);
+    // The strip's layout width is 496 design units.
+    scene->scorebar()->changeScore(config->start3 / 2);
+    EXPECT_NEAR(onScreen(strip).width(), 496 * m() * (config->start3 / 2) / config->start3, 0.5);
+    scene->scorebar()->changeScore(config->start3 - config->start3 / 2);
+    EXPECT_NEAR(onScreen(strip).width(), 496 * m(), 0.5);
+    // It starts 12 units inside its frame.
+    EXPECT_NEAR(onScreen(strip).low.x - onScreen(named("ScoreContainer")).low.x, 12 * m(), 0.5);
+}
+
+TEST_F(LevelScreenTest, TheGoBannersTextShowsAtItsSizeInItsMiddle) {
+    auto go = named("Go");
+    auto text = named("GoLabel");
+    ASSERT_TRUE(go && text);
+    // A label is drawn at its font size in points: no scale above it.
+    const Box label = onScreen(text);
+    EXPECT_NEAR(label.width(), text->getContentSize().width, 0.01);
+    EXPECT_NEAR(label.height(), text->getContentSize().height, 0.01);
+    // Placed at (280, 70) of the 560 x 130 banner: its centre, a little high.
+    const Box banner = onScreen(go);
+    EXPECT_NEAR(label.centre().x, banner.centre().x, 0.5);
+    EXPECT_NEAR(label.centre().y, banner.low.y + 70 * m(), 0.5);
+}
+
+TEST_F(LevelScreenTest, TheGoalCounterShowsTheTargetAfterASlash) {
+    ASSERT_GT(scene->bubbles()->HoneyCount, 0);
+    const std::string target = std::to_string(scene->bubbles()->HoneyCount);
+    EXPECT_EQ(text("CurrentCount"), "0");
+    EXPECT_EQ(text("CountSlash"), "/");
+    EXPECT_EQ(text("TotalCount"), target);
+    // Left to right, none over another.
+    auto current = named("CurrentCount"), slash = named("CountSlash"), total = named("TotalCount");
+    ASSERT_TRUE(current && slash && total);
+    EXPECT_LE(onScreen(current).high.x, onScreen(slash).low.x + 1);
+    EXPECT_LE(onScreen(slash).high.x, onScreen(total).low.x + 1);
+    EXPECT_EQ(text("BigCountSlash"), "/");
+}
+
+TEST_F(LevelScreenTest, TheCompleteDialogsStarsStandCentredOnTheirPlacesAndOnTheDialog) {
+    const auto& dialog = scene->completedialog();
+    ASSERT_TRUE(dialog && dialog->levelstar());
+    dialog->show(scene.get(), 3, 5000, 500, 1);
+    dialog->levelstar()->setCompleteStar(3, false);
+    const double middle = onScreen(dialog->node()).centre().x;
+    std::vector<platform::Vec2> centres;
+    for (std::size_t i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        auto place = named("LevelStar" + std::to_string(i));
+        const Box spot = onScreen(place);
+        for (const auto& picture :
+             {dialog->levelstar()->filledStar(i), dialog->levelstar()->emptyStar(i)}) {
+            ASSERT_TRUE(picture);
+            const Box star = onScreen(picture);
+            EXPECT_NEAR(star.centre().x, spot.centre().x, 0.5);
+            EXPECT_NEAR(star.centre().y, spot.centre().y, 0.5);
+            EXPECT_NEAR(star.width(), spot.width(), 0.5);
+        }
+        centres.push_back(onScreen(dialog->levelstar()->filledStar(i)).centre());
+    }
+    EXPECT_NEAR(centres[1].x, middle, 0.5);
+    EXPECT_NEAR(middle - centres[0].x, centres[2].x - middle, 0.5);
+    dialog->hide();
+}
+
+}  // namespace
+}  // namespace scenetest
