@@ -24,6 +24,20 @@ std::shared_ptr<platform::Texture2D> atlasTexture() {
 
 }  // namespace
 
+std::optional<platform::Color3B> Bubble::BubbleRGBColor(std::string_view color) {
+    static const std::pair<std::string_view, platform::Color3B> kTints[] = {
+        {"10000000.png", {103, 218, 250}}, {"20000000.png", {255, 195, 26}},
+        {"30000000.png", {81, 215, 46}},   {"40000000.png", {238, 61, 61}},
+        {"50000000.png", {236, 70, 203}},
+    };
+    for (const auto& [name, tint] : kTints) {
+        if (color == name) {
+            return tint;
+        }
+    }
+    return std::nullopt;
+}
+
 Bubble::Ptr Bubble::createAsSprite(const std::string& color) {
     auto b = std::make_shared<Bubble>();
     b->setAnchorPoint({0.5, 0.5});

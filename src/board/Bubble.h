@@ -58,6 +58,10 @@ public:
     static bool isNormalBubble(std::string_view c) { return is(c, BubbleKind::Plain); }
     static bool isWidgetColor(std::string_view c) { return BubbleKinds::isWidget(c); }
 
+    // The tint of each plain colour ("20000000.png": 255, 195, 26), used for
+    // the aiming dots of the loaded bullet; nothing for any other picture.
+    static std::optional<platform::Color3B> BubbleRGBColor(std::string_view color);
+
     // The cached role and colour number of this bubble's picture.
     BubbleKind kind() const { return kind_; }
     std::uint64_t colorNumber() const { return colorNumber_; }

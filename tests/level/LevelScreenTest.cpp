@@ -106,5 +106,32 @@ TEST_F(LevelScreenTest, TheCompleteDialogsStarsStandCentredOnTheirPlacesAndOnThe
     dialog->hide();
 }
 
+TEST_F(LevelScreenTest, TheAimingDotsTakeTheLoadedBulletsTint) {
+    untilPlaying();
+    for (int i = 0; i < 300 && !scene->bubbles()->isLoadComplete(); ++i) {
+        support::runFrames(1);
+    }
+    const platform::Color3B white{255, 255, 255};
+    const std::pair<const char*, platform::Color3B> cases[] = {
+        {"20000000.png", {255, 195, 26}},
+        {"40000000.png", {238, 61, 61}},
+        {"9.png", white},
+    };
+    for (const auto& [type, tint] : cases) {
+        SCOPED_TRACE(type);
+        scene->bulletQueue().setLoaded(type);
+        ASSERT_TRUE(scene->onTouchBegan(135, 330));
+        int shown = 0;
+        for (const auto& dot : scene->auxiliary().points()) {
+            if (dot->isVisible()) {
+                ++shown;
+                EXPECT_EQ(dot->getColor(), tint);
+            }
+        }
+        EXPECT_GT(shown, 0);
+        scene->hideAuxiliaryLine(135, 330);
+    }
+}
+
 }  // namespace
 }  // namespace scenetest
