@@ -114,12 +114,9 @@ void GameScene::build() {
     if (auto topBar = element("TopBarNode")) {
         if (topBar->getParent() != scene_.get()) {
             platform::Node::Ptr keep = topBar;
-            platform::Vec2 world =
-                topBar->getParent()
-                    ? topBar->getParent()->convertToWorldSpace(topBar->getPosition())
-                    : topBar->getPosition();
+            const platform::Vec2 at = positionInLayoutRoot(*topBar);
             topBar->removeFromParentAndCleanup(false);
-            topBar->setPosition(scene_->convertToNodeSpace(world));
+            topBar->setPosition(at);
             scene_->addChild(keep, LAYER_TOPBAR);
         } else {
             topBar->setLocalZOrder(LAYER_TOPBAR);
@@ -572,15 +569,17 @@ void GameScene::onUpdate(double) {
 
 double GameScene::lineY(const char* name, double fallback) {
     auto n = ObjectCreator::getObjectByName(name);
-    if (!n) {
-        return fallback;
-    }
-    const platform::Vec2 world =
-        n->getParent() ? n->getParent()->convertToWorldSpace(n->getPosition()) : n->getPosition();
+    return n ? positionInLayoutRoot(*n).y : fallback;
+}
+
+platform::Vec2 GameScene::positionInLayoutRoot(const platform::Node& node) {
+    const platform::Vec2 world = node.getParent()
+                                     ? node.getParent()->convertToWorldSpace(node.getPosition())
+                                     : node.getPosition();
     if (instance && instance->scene_) {
-        return instance->scene_->convertToNodeSpace(world).y;
+        return instance->scene_->convertToNodeSpace(world);
     }
-    return world.y;
+    return world;
 }
 
 double GameScene::getShootLinePositionY() const {

@@ -129,6 +129,9 @@ public:
     static double getDropLineY();
     double getScoreBarPositionY() const;
     platform::Vec2 convertToGameLayerSpace(double x, double y) const;
+    // Where a node of the layout stands in the layout root (the space of the
+    // board and the flying bullets), whatever its parents' anchors and scales.
+    static platform::Vec2 positionInLayoutRoot(const platform::Node& node);
     void addWidgetToScene(const platform::Node::Ptr& widget, int zorder);
 
     // --- button list ---
@@ -146,6 +149,8 @@ public:
     void hideAuxiliaryLine(double x, double y);
     bool canShoot() const;
     void shoot(double shootPointX, double shootPointY);
+    // "basepoint" in the layout root: where every shot is aimed from.
+    platform::Vec2 basePoint() const;
 
     // --- bullets and shots ---
     void resetColorList();

@@ -92,10 +92,7 @@ void GameScene::autoShoot() {
     // The launch point, 50 points from the loaded bullet along the angle.
     platform::Vec2 p(0, 0);
     if (const auto& b = bullets_->bullet1()) {
-        p = b->getPosition();
-        if (b->getParent()) {
-            p = p + b->getParent()->getPosition();
-        }
+        p = positionInLayoutRoot(*b);
     }
     const double d = AutoShootPlan::kLaunchOffset;
     if (a < 90) {
@@ -110,12 +107,7 @@ void GameScene::autoShoot() {
     }
     changeScore(AutoShootPlan::kShotScore);
     snowman_->palyRotateAction();
-    platform::Vec2 base(0, 0);
-    if (auto bp = ObjectCreator::getObjectByName("basepoint")) {
-        base = bp->getParent() ? scene_->convertToNodeSpace(
-                                     bp->getParent()->convertToWorldSpace(bp->getPosition()))
-                               : bp->getPosition();
-    }
+    const platform::Vec2 base = basePoint();
     shoot(base.x, base.y);
     ++autoShootIndex_;
 }

@@ -37,10 +37,7 @@ void GameScene::setSameBulletData(const std::string& color) {
 
 platform::Vec2 GameScene::bulletBagPosition() const {
     auto bag = ObjectCreator::getObjectByName("BulletBag");
-    if (!bag || !bag->getParent()) {
-        return {0, 0};
-    }
-    return scene_->convertToNodeSpace(bag->getParent()->convertToWorldSpace(bag->getPosition()));
+    return bag ? positionInLayoutRoot(*bag) : platform::Vec2(0, 0);
 }
 
 platform::Node* GameScene::goalBar() {

@@ -10,16 +10,10 @@
 
 // --- touches ---
 
-namespace {
-
-platform::Vec2 inRoot(const platform::Node& root, const platform::Node::Ptr& n) {
-    if (!n || !n->getParent()) {
-        return n ? n->getPosition() : platform::Vec2(0, 0);
-    }
-    return root.convertToNodeSpace(n->getParent()->convertToWorldSpace(n->getPosition()));
+platform::Vec2 GameScene::basePoint() const {
+    auto base = ObjectCreator::getObjectByName("basepoint");
+    return base ? positionInLayoutRoot(*base) : platform::Vec2(0, 0);
 }
-
-}  // namespace
 
 bool GameScene::onTouchBegan(double x, double y) {
     if (y < getShootLinePositionY() || !bubbles_->isLoadComplete() || state_ != STATE_GAMING ||
@@ -56,7 +50,7 @@ void GameScene::onTouchEnd(double x, double y) {
     }
     hideAuxiliaryLine(x, y);
     snowman_->palyRotateAction();
-    const platform::Vec2 base = inRoot(*scene_, ObjectCreator::getObjectByName("basepoint"));
+    const platform::Vec2 base = basePoint();
     shoot(base.x, base.y);
     if (bullets_->bullet1()) {
         bullets_->bullet1()->setVisible(false);
@@ -73,7 +67,7 @@ void GameScene::showAuxiliaryLine(double x, double y) {
     // The dots take the loaded bullet's tint; white for any special.
     auxiliary_->setPointColor(Bubble::BubbleRGBColor(queue_->loaded()));
     auxiliary_->node()->setVisible(true);
-    const platform::Vec2 base = inRoot(*scene_, ObjectCreator::getObjectByName("basepoint"));
+    const platform::Vec2 base = basePoint();
     const platform::Vec2 touch = scene_->convertToNodeSpace(convertToWorldSpace(p));
     const Auxiliary::Drawn drawn = auxiliary_->draw(base, touch);
     auxiliaryX_ = drawn.launch.x;

@@ -4,6 +4,10 @@
 
 #include "GameSceneFixture.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "board/Bubble.h"
 #include "engine/widgets/StrokeTTFFont.h"
 #include "level/LevelConfigUtil.h"
 
@@ -131,6 +135,36 @@ TEST_F(LevelScreenTest, TheAimingDotsTakeTheLoadedBulletsTint) {
         EXPECT_GT(shown, 0);
         scene->hideAuxiliaryLine(135, 330);
     }
+}
+
+TEST_F(LevelScreenTest, TheAutomaticShotsFanOutFromTheLauncherLeftFirst) {
+    untilPlaying();
+    // Three shots left: 120, 100, then 90 degrees.
+    scene->setShootCount(3);
+    scene->levelComplete();
+    const platform::Vec2 base = scene->basePoint();
+    std::vector<Bubble*> seen;
+    for (int frame = 0; frame < 30 && seen.size() < 3; ++frame) {
+        support::runFrames(1);
+        for (const auto& child : scene->layoutRoot()->getChildren()) {
+            auto* bullet = dynamic_cast<Bubble*>(child.get());
+            if (bullet && bullet->isFlying() &&
+                std::find(seen.begin(), seen.end(), bullet) == seen.end()) {
+                seen.push_back(bullet);
+            }
+        }
+    }
+    ASSERT_EQ(seen.size(), 3u);
+    // The first two leave to the left, steeper the second time; the last goes
+    // straight up from above the launcher.
+    const auto slope = [&](const Bubble* b) {
+        return (b->destation.y - base.y) / (base.x - b->destation.x);
+    };
+    EXPECT_LT(seen[0]->destation.x, base.x);
+    EXPECT_LT(seen[1]->destation.x, base.x);
+    EXPECT_NEAR(slope(seen[0]), std::tan(60 * M_PI / 180), 0.01);
+    EXPECT_NEAR(slope(seen[1]), std::tan(80 * M_PI / 180), 0.01);
+    EXPECT_NEAR(seen[2]->destation.x, base.x, 0.01);
 }
 
 }  // namespace
