@@ -61,12 +61,6 @@ public:
     // made; a level load stops the picture and puts that scale back.
     virtual platform::Node::Ptr goalBarSnow() { return nullptr; }
     virtual platform::Vec2 goalBarSnowScale() const { return {1, 1}; }
-    // A layout element of the level scene by name ("TaskFlyIcon_big",
-    // "TaskFlyIcon_mid", "BubbleRemoveExplosion"), or null.
-    virtual platform::Node::Ptr layoutElement(const std::string& name) {
-        (void)name;
-        return nullptr;
-    }
 
     // --- shot hooks ---
     virtual void prepareBullet() = 0;
@@ -109,9 +103,4 @@ public:
     // The "NiceSprite" and "ComboSprite" pictures, or null.
     virtual platform::Node::Ptr niceSprite() { return nullptr; }
     virtual platform::Node::Ptr comboSprite() { return nullptr; }
-    // The frame of the score picture for a score ("ScoreSprite10" ...), and its base scale.
-    virtual std::string scoreFrameName(int score) const {
-        return "ScoreSprite" + std::to_string(score) + ".png";
-    }
-    virtual double scoreSpriteScale() const { return 1.0; }
 };

@@ -71,6 +71,8 @@ void BubbleMatrix::build() {
     const double w = geometry_.cellWidth();
     const double h = geometry_.cellHeight();
     Bubble::setCellWidth(w);
+    createBubbleMatrixLoadedAction();
+    createMoveDownMatrix();
     // The cell bubbles in their batch.
     setContentSize({geometry_.columns() * w, geometry_.rows() * h});
     batch_ = platform::Node::create();
@@ -81,7 +83,7 @@ void BubbleMatrix::build() {
         bigPool_.push_back(DifferentSizeBubble::create(BUBBLESIZE_BIG));
         middlePool_.push_back(DifferentSizeBubble::create(BUBBLESIZE_MIDDLE));
     }
-    scorePool_.push_back(platform::Sprite::create());
+    createScoreLabelPool();
     loadEffectAnimations();
     for (int i = 0; i < 32; ++i) {
         effectPool_.push_back(createSingleEffect());

@@ -85,6 +85,7 @@ public:
     Bubble* addBubble(double x, double y, bool flag, const std::string& name,
                       Bubble* given = nullptr);
     double getMoveInDistance() const { return geometry_.getMoveInDistance(bottom_); }
+    // The slide up after loading, with the board's kept move.
     void moveIn(double distance);
     bool isLoadComplete() const { return isLoaded; }
     void loadedComplete() { isLoaded = true; }
@@ -140,10 +141,16 @@ public:
     void playBubbleScoreAnimation(Bubble& b, bool isHoneyFlight);
     // The end step of a multi-cell bubble, or (`isFly`) of a task fly icon.
     void playBigBubbleScoreAnimation(DifferentSizeBubble& b, bool isFly = false);
-    void playNullRemoveAnimation(Bubble& b);
+    // A bubble's kept shrink to nothing in `seconds`, then its end step.
+    void shrinkThenScore(Bubble& b, double seconds);
     // A removed honey bubble flies to the goal bar; it scores on arrival.
     void playHoneyColorScoreAction(Bubble& b);
     void displayScore(int score, platform::Vec2 at, double delay);
+    // Gives a score picture the look of the layout element "ScoreSprite"
+    // followed by the score (its text, or its picture) and returns that
+    // element's scale, the size the picture grows to. Without such an
+    // element (logged once) a text picture shows the number at scale 1.
+    double setScore(platform::Node& picture, int score);
     // Starts the removal particles of an ice multi-cell or support bubble at a
     // point of the effect layer; other bubbles have none.
     void showBubbleRemoveParticle(const Bubble& b, platform::Vec2 at);
@@ -170,6 +177,11 @@ public:
     // Refused (logged, false) while a scroll runs.
     bool fastMoveDownMatrix(double distance);
     void moveDownComplete() { isMoveDowning = false; }
+    // The board's two kept moves, the slide after loading (it ends the
+    // loading) and the scroll (it clears `isMoveDowning`): made once when the
+    // board is made and re-timed for every use.
+    const platform::Action* slideAction() const { return slide_.get(); }
+    const platform::Action* scrollAction() const { return scroll_.get(); }
     // The distance of the scroll-down rule (positive downwards), or nothing.
     std::optional<double> scrollDownDistance() const;
 
@@ -198,8 +210,10 @@ public:
     void putHoneyBubbleToPool(Bubble& b);
     void resetHoneyBubblePool();
     const UsablePool<Bubble>& honeyBubblePool() const { return honeyPool_; }
-    // Score pictures and pop effects.
+    // Score pictures (copies of the layout element "ScoreSprite10") and pop effects.
+    void createScoreLabelPool();
     void resetScoreLabelPool();
+    std::size_t scorePoolSize() const { return scorePool_.size() + scoreUsed_.size(); }
     void resetEffectPool();
     std::size_t effectPoolSize() const { return effectPool_.size(); }
     // Removal particles.
@@ -266,10 +280,27 @@ private:
         bool missingReported = false;
     };
 
+    struct ScorePicture {
+        platform::Node::Ptr node;
+        std::shared_ptr<ScorePop> pop;
+    };
+
     void build();
+    void createBubbleMatrixLoadedAction();
+    void createMoveDownMatrix();
     void createBubblePool();
-    platform::Sprite::Ptr getBubbleScoreLabelFromPool();
-    void resetScoreLabelToPool(const platform::Sprite::Ptr& s);
+    ScorePicture createSingleScoreLabel();
+    ScorePicture getBubbleScoreLabelFromPool();
+    void resetScoreLabelToPool(const platform::Node* picture);
+    static bool copyPicture(platform::Sprite& to, const platform::Node::Ptr& from);
+    // A layout element of the level scene by name, or null.
+    static platform::Node::Ptr layoutElement(const std::string& name);
+    // Logs a missing layout element once; false.
+    bool reportMissingElement(const std::string& name);
+    // Logs a line the first time it comes; false.
+    bool logOnce(const std::string& line);
+    // A kept move of the board that calls `end` on the board when it arrives.
+    std::shared_ptr<MoveToPoint> makeBoardMove(void (BubbleMatrix::*end)());
     AnimationEffect::Ptr getBubbleEffectFromPool();
     AnimationEffect::Ptr createSingleEffect();
     // Loads the frame-animation files of the pops and the special bullets.
@@ -307,6 +338,7 @@ private:
     std::unique_ptr<BoardSpecials> specials_;
     LevelReader levelReader_;
     platform::Node::Ptr batch_;
+    std::shared_ptr<MoveToPoint> slide_, scroll_;
     std::shared_ptr<BubbleSet> cached_ = std::make_shared<BubbleSet>();
     bool matrixDirty_ = false;
     double bottom_;
@@ -314,7 +346,7 @@ private:
     std::vector<Bubble::Ptr> allBubbles_;
     std::vector<Bubble*> pool_;
     std::vector<DifferentSizeBubble::Ptr> bigPool_, middlePool_;
-    std::vector<platform::Sprite::Ptr> scorePool_, scoreUsed_;
+    std::vector<ScorePicture> scorePool_, scoreUsed_;
     std::vector<AnimationEffect::Ptr> effectPool_;
     std::vector<EffectAnimation> bombAnimations_, lightAnimations_, skillAnimations_;
     UsablePool<platform::Sprite> poisonPool_, curePool_;
@@ -322,8 +354,8 @@ private:
     ParticlePool bigIce_, middleIce_, support_;
     UsablePool<DifferentSizeBubble> taskIcons_;
     std::size_t skippedAnimations_ = 0;
-    // Animations already reported missing, so the log says it once.
-    std::vector<std::string> missingAnimations_;
+    // Lines already logged by logOnce.
+    std::vector<std::string> loggedOnce_;
     // The x of the row animations, fixed when the board is made.
     double effectX_ = 0;
     unsigned walk_ = 0;

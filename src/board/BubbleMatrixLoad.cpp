@@ -170,15 +170,25 @@ void BubbleMatrix::addDiffrentSizeBubbleToMatrix(double x, double y, int sizeCla
     bigBubbleInGame.push_back(big);
 }
 
+void BubbleMatrix::createBubbleMatrixLoadedAction() {
+    slide_ = makeBoardMove(&BubbleMatrix::loadedComplete);
+}
+
+std::shared_ptr<MoveToPoint> BubbleMatrix::makeBoardMove(void (BubbleMatrix::*end)()) {
+    auto move = MoveToPoint::create(0, Vec2(0, 0));
+    std::weak_ptr<platform::Node> self = weak_from_this();
+    move->setEndCall([self, end] {
+        if (auto s = self.lock()) {
+            (static_cast<BubbleMatrix*>(s.get())->*end)();
+        }
+    });
+    return move;
+}
+
 void BubbleMatrix::moveIn(double distance) {
     double speed = GameSetup::GetDouble("LoadMoveInSpeed").value_or(0);
     double duration = BoardGeometry::moveInDuration(distance, speed, UiLayoutParser::MinScale);
     stopAllActions();
-    std::weak_ptr<platform::Node> self = weak_from_this();
-    runAction(platform::Sequence::create(
-        platform::MoveBy::create(duration, Vec2(0, distance)), platform::CallFunc::create([self] {
-            if (auto s = self.lock()) {
-                static_cast<BubbleMatrix*>(s.get())->loadedComplete();
-            }
-        })));
+    slide_->retime(duration, getPosition() + Vec2(0, distance));
+    runAction(slide_);
 }

@@ -2,12 +2,16 @@
 // bubbles, score pictures, pop effects, task fly icons and shot marks, and
 // what a level load gives back.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "board/BubbleMatrix.h"
 #include "engine/actions/ActionUtil.h"
 #include "engine/core/GameConst.h"
+#include "engine/layout/ObjectCreator.h"
 #include "engine/layout/UiLayoutParser.h"
+#include "engine/widgets/NodeUtil.h"
+#include "engine/widgets/StrokeTTFFont.h"
 #include "platform/Actions.h"
 #include "platform/SpriteFrameCache.h"
 
@@ -20,9 +24,11 @@ void logLine(const std::string& text) {
     std::fflush(stdout);
 }
 
+}  // namespace
+
 // Gives `to` the picture of a layout sprite; false (and a blank picture) when
 // the element is missing or not a sprite.
-bool copyPicture(platform::Sprite& to, const platform::Node::Ptr& from) {
+bool BubbleMatrix::copyPicture(platform::Sprite& to, const platform::Node::Ptr& from) {
     auto* sprite = dynamic_cast<platform::Sprite*>(from.get());
     if (!sprite) {
         return false;
@@ -33,8 +39,6 @@ bool copyPicture(platform::Sprite& to, const platform::Node::Ptr& from) {
     to.setFrameOffset(sprite->getFrameOffset());
     return true;
 }
-
-}  // namespace
 
 // --- cells ---
 
@@ -106,15 +110,78 @@ void BubbleMatrix::flyToGoalBar(const platform::Node::Ptr& node, std::function<v
                                                platform::CallFunc::create(std::move(arrived))));
 }
 
+// --- layout elements ---
+
+platform::Node::Ptr BubbleMatrix::layoutElement(const std::string& name) {
+    return ObjectCreator::getObjectByName(name);
+}
+
+bool BubbleMatrix::reportMissingElement(const std::string& name) {
+    return logOnce("no layout element \"" + name + "\"");
+}
+
 // --- score pictures and pop effects ---
 
-void BubbleMatrix::resetScoreLabelPool() {
-    for (const auto& s : std::vector<platform::Sprite::Ptr>(scoreUsed_)) {
-        resetScoreLabelToPool(s);
+void BubbleMatrix::createScoreLabelPool() {
+    scorePool_.push_back(createSingleScoreLabel());
+}
+
+BubbleMatrix::ScorePicture BubbleMatrix::createSingleScoreLabel() {
+    // A copy of the layout's "ScoreSprite10", a text or a picture.
+    const char* name = "ScoreSprite10";
+    platform::Node::Ptr look = layoutElement(name);
+    platform::Node::Ptr node;
+    if (const StrokeTTFFont* label = StrokeTTFFont::from(look)) {
+        node = label->clone();
+    } else if (auto* sprite = dynamic_cast<const platform::Sprite*>(look.get())) {
+        node = NodeUtil::cloneCCSprite(*sprite);
+    } else {
+        reportMissingElement(name);
+        node = StrokeTTFFont::create();
     }
-    for (const auto& s : scorePool_) {
-        s->stopAllActions();
-        s->removeFromParentAndCleanup(false);
+    node->setAnchorPoint({0.5, 0.5});
+    // The picture's run, kept for every later use; it ends back in the pool.
+    auto pop = ScorePop::create(0, 1);
+    std::weak_ptr<platform::Node> self = weak_from_this();
+    const platform::Node* raw = node.get();
+    pop->setEndCall([self, raw] {
+        if (auto b = self.lock()) {
+            static_cast<BubbleMatrix*>(b.get())->resetScoreLabelToPool(raw);
+        }
+    });
+    return {node, pop};
+}
+
+BubbleMatrix::ScorePicture BubbleMatrix::getBubbleScoreLabelFromPool() {
+    if (scorePool_.empty()) {
+        scorePool_.push_back(createSingleScoreLabel());
+    }
+    ScorePicture p = scorePool_.back();
+    scorePool_.pop_back();
+    scoreUsed_.push_back(p);
+    return p;
+}
+
+void BubbleMatrix::resetScoreLabelToPool(const platform::Node* picture) {
+    auto it = std::find_if(scoreUsed_.begin(), scoreUsed_.end(),
+                           [picture](const ScorePicture& p) { return p.node.get() == picture; });
+    if (it == scoreUsed_.end()) {
+        return;
+    }
+    ScorePicture p = *it;
+    scoreUsed_.erase(it);
+    p.node->stopAllActions();
+    p.node->removeFromParentAndCleanup(false);
+    scorePool_.push_back(p);
+}
+
+void BubbleMatrix::resetScoreLabelPool() {
+    for (const auto& p : std::vector<ScorePicture>(scoreUsed_)) {
+        resetScoreLabelToPool(p.node.get());
+    }
+    for (const auto& p : scorePool_) {
+        p.node->stopAllActions();
+        p.node->removeFromParentAndCleanup(false);
     }
 }
 
@@ -166,7 +233,7 @@ void BubbleMatrix::createBigTaskFlyIconPool() {
     bool reported = false;
     taskIcons_.fill(5, false, [this, reported]() mutable {
         auto icon = DifferentSizeBubble::create(BUBBLESIZE_BIG);
-        if (!copyPicture(*icon, host_->layoutElement("TaskFlyIcon_big")) && !reported) {
+        if (!copyPicture(*icon, layoutElement("TaskFlyIcon_big")) && !reported) {
             logLine("no sprite \"TaskFlyIcon_big\"; task icons are drawn empty");
             reported = true;
         }
@@ -194,7 +261,7 @@ void BubbleMatrix::resetBigTaskFlyIconPool() {
 DifferentSizeBubble::Ptr BubbleMatrix::getTaskBubble(const DifferentSizeBubble& b) {
     DifferentSizeBubble::Ptr icon = getBigTaskFlyIcon();
     const bool big = b.size == BUBBLESIZE_BIG;
-    copyPicture(*icon, host_->layoutElement(big ? "TaskFlyIcon_big" : "TaskFlyIcon_mid"));
+    copyPicture(*icon, layoutElement(big ? "TaskFlyIcon_big" : "TaskFlyIcon_mid"));
     icon->color = b.color;
     icon->size = b.size;
     const double side = b.size * geometry_.cellWidth();

@@ -100,12 +100,11 @@ bool BubbleMatrix::fastMoveDownMatrix(double distance) {
     isMoveDowning = true;
     stopAllActions();
     const double duration = std::abs(distance) / geometry_.cellHeight() * 0.2;
-    std::weak_ptr<platform::Node> self = weak_from_this();
-    runAction(platform::Sequence::create(
-        platform::MoveBy::create(duration, Vec2(0, -distance)), platform::CallFunc::create([self] {
-            if (auto s = self.lock()) {
-                static_cast<BubbleMatrix*>(s.get())->moveDownComplete();
-            }
-        })));
+    scroll_->retime(duration, getPosition() - Vec2(0, distance));
+    runAction(scroll_);
     return true;
+}
+
+void BubbleMatrix::createMoveDownMatrix() {
+    scroll_ = makeBoardMove(&BubbleMatrix::moveDownComplete);
 }

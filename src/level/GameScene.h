@@ -198,7 +198,6 @@ public:
     platform::Node* goalBar() override;
     platform::Node::Ptr goalBarSnow() override;
     platform::Vec2 goalBarSnowScale() const override;
-    platform::Node::Ptr layoutElement(const std::string& name) override;
     void prepareBullet() override;
     void shootComplete() override;
     void checkBulletCount() override;

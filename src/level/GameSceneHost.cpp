@@ -53,10 +53,6 @@ platform::Vec2 GameScene::goalBarSnowScale() const {
                     : platform::Vec2(1, 1);
 }
 
-platform::Node::Ptr GameScene::layoutElement(const std::string& name) {
-    return ObjectCreator::getObjectByName(name);
-}
-
 void GameScene::shootComplete() {
     isShooting_ = false;
     if (!bubbles_) {

@@ -167,5 +167,35 @@ TEST_F(LevelScreenTest, TheAutomaticShotsFanOutFromTheLauncherLeftFirst) {
     EXPECT_NEAR(seen[2]->destation.x, base.x, 0.01);
 }
 
+TEST_F(LevelScreenTest, APoppedBubbleShowsItsScoreInTheLayoutsLook) {
+    untilPlaying();
+    auto look = named("ScoreSprite10");
+    ASSERT_TRUE(look);
+    // Three bubbles of the board pop.
+    auto set = scene->bubbles()->getBubblesFromMatrix();
+    int flagged = 0;
+    for (const auto& entry : *set) {
+        if (flagged < 3 && entry.value->kind() == BubbleKind::Plain) {
+            entry.value->removed = true;
+            ++flagged;
+        }
+    }
+    scene->bubbles()->setDirty();
+    scene->bubbles()->playBubbleRemoveAnimation(false);
+    seconds(0.5);
+    std::vector<platform::Node::Ptr> shown;
+    for (const auto& child : scene->getChildren()) {
+        const StrokeTTFFont* label = StrokeTTFFont::from(child);
+        if (label && child->isVisible() && label->getString() == "10") {
+            shown.push_back(child);
+        }
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    for (const auto& picture : shown) {
+        EXPECT_NEAR(picture->getScaleX(), look->getScaleX(), 1e-9);
+        EXPECT_GT(picture->getContentSize().width, 0);
+    }
+}
+
 }  // namespace
 }  // namespace scenetest
