@@ -53,8 +53,10 @@ public:
     virtual double bottomLineY() const = 0;
     virtual double dropLineY() const = 0;
     virtual double autoShootTopLineY() const = 0;
-    // The shot marks fly here (the "BulletBag" element, game-layer points).
+    // The shot marks fly here (the "BulletBag" element, game-layer points),
+    // raised by the height of the banner advertisement under the level.
     virtual platform::Vec2 bulletBagPosition() const { return {0, 0}; }
+    virtual double bannerHeight() const { return 0; }
     // The goal bar that honey bubbles and task icons fly to, or null.
     virtual platform::Node* goalBar() { return nullptr; }
     // The goal bar's animated picture and the scale it had when the bar was

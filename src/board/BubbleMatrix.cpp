@@ -96,6 +96,9 @@ void BubbleMatrix::build() {
     createBombAndLightAndSkillAnimation();
     createPoisonAndCurePool();
     createHoneyBubblePool();
+    const Vec2 bag = host_->bulletBagPosition();
+    scoreX = bag.x;
+    scoreY = bag.y;
     matrixDirty_ = false;
 }
 

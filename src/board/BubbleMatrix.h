@@ -262,6 +262,9 @@ public:
     bool isMoveDowning = false;
     std::vector<DifferentSizeBubble::Ptr> bigBubbleInGame;
     std::vector<Bubble*> showGiftContainer;
+    // Where the shot marks fly: the "BulletBag" element, taken when the board
+    // is made.
+    double scoreX = 0, scoreY = 0;
 
     // Counters of the effect pools (tests and diagnostics).
     std::size_t skippedEffectAnimations() const { return skippedAnimations_; }

@@ -326,7 +326,8 @@ void BubbleMatrix::moveToScoreBar(const platform::Sprite::Ptr& mark, const Bubbl
     platform::Sprite* raw = mark.get();
     UsablePool<platform::Sprite>* poolPtr = &pool;
     mark->runAction(platform::Sequence::create(
-        platform::EaseInOut::create(platform::MoveTo::create(0.7, host_->bulletBagPosition()), 5),
+        platform::EaseInOut::create(
+            platform::MoveTo::create(0.7, Vec2(scoreX, scoreY + host_->bannerHeight())), 5),
         platform::CallFunc::create([self, raw, poolPtr] {
             if (self.lock()) {
                 raw->setVisible(false);

@@ -134,12 +134,7 @@ void GameScene::build() {
     std::weak_ptr<BubbleMatrix> board = bubbles_;
     queue_ = std::make_unique<BulletQueue>(BulletQueue::boardPalette(*this, [board] {
         auto b = board.lock();
-        if (!b) {
-            return false;
-        }
-        return std::any_of(
-            b->bigBubbleInGame.begin(), b->bigBubbleInGame.end(),
-            [](const DifferentSizeBubble::Ptr& big) { return big && big->isChangeColor(); });
+        return b && DifferentSizeBubble::hasChangeColorBubbleInGame(*b);
     }));
     queue_->setPreview(&lookMore_);
     lookMore_.setDrawer([this] { return queue_->ensureBulletColor(queue_->genBullet()); });

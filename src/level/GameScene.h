@@ -195,6 +195,7 @@ public:
     double dropLineY() const override { return getDropLineY(); }
     double autoShootTopLineY() const override { return getAutoShootTopLineY(); }
     platform::Vec2 bulletBagPosition() const override;
+    double bannerHeight() const override;
     platform::Node* goalBar() override;
     platform::Node::Ptr goalBarSnow() override;
     platform::Vec2 goalBarSnowScale() const override;
@@ -254,7 +255,6 @@ private:
     platform::Node::Ptr element(const std::string& name) const;
     // A layout line's height in the scene, or `fallback` without the element.
     static double lineY(const char* name, double fallback);
-    double bannerHeight() const;
 
     static Ptr instance;
     static platform::Scene::Ptr SceneInstance;

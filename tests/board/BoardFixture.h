@@ -56,6 +56,8 @@ public:
     double bottomLine = 400;
     double dropLine = 0;
     double autoTop = 1500;
+    platform::Vec2 bulletBag{0, 0};
+    double banner = 0;
 
     int score = 0;
     int pending = 0;
@@ -86,6 +88,8 @@ public:
     double bottomLineY() const override { return bottomLine; }
     double dropLineY() const override { return dropLine; }
     double autoShootTopLineY() const override { return autoTop; }
+    platform::Vec2 bulletBagPosition() const override { return bulletBag; }
+    double bannerHeight() const override { return banner; }
     void prepareBullet() override { ++prepared; }
     void shootComplete() override { ++shotsCompleted; }
     void checkBulletCount() override { ++bulletChecks; }
