@@ -4,6 +4,7 @@
 
 #include "board/BubbleAtlas.h"
 #include "board/BubbleConfig.h"
+#include "board/BubbleConfigFile.h"
 #include "engine/services/Helper.h"
 #include "level/GameScene.h"
 #include "level/LevelSeams.h"
@@ -41,18 +42,7 @@ void installSceneProviders() {
 
 // The board's data files, read through the search paths on first use.
 void installBoardSources() {
-    BubbleConfig::setSource([]() -> std::optional<nlohmann::json> {
-        auto text = platform::FileUtils::getInstance().getDataFromFile("bubbleconfig.json");
-        if (!text) {
-            return std::nullopt;
-        }
-        nlohmann::json content = nlohmann::json::parse(*text, nullptr, false);
-        if (content.is_discarded()) {
-            std::cout << "Startup: bubbleconfig.json is not JSON" << std::endl;
-            return std::nullopt;
-        }
-        return content;
-    });
+    BubbleConfig::setSource(BubbleConfigFile::read);
     BubbleAtlas::setSource(
         [] { return platform::FileUtils::getInstance().getDataFromFile("bubbles.json"); });
 }

@@ -14,6 +14,7 @@
 
 #include "board/BubbleAtlas.h"
 #include "board/BubbleConfig.h"
+#include "board/BubbleConfigFile.h"
 #include "engine/actions/ActionOperator.h"
 #include "engine/core/EventCenter.h"
 #include "engine/layout/LayoutFactory.h"
@@ -50,13 +51,7 @@ protected:
         Helper::addSearchPath(std::string(HEXPOP_DATA_ROOT) + "/", true);
         UserDefault::resetForTesting(dir.path() + "/");
         GameSetup::resetForTesting(std::string(HEXPOP_DATA_ROOT) + "/setup.json");
-        BubbleConfig::setSource([]() -> std::optional<nlohmann::json> {
-            auto text = platform::FileUtils::getInstance().getDataFromFile("bubbleconfig.json");
-            if (!text) {
-                return std::nullopt;
-            }
-            return nlohmann::json::parse(*text, nullptr, false);
-        });
+        BubbleConfig::setSource(BubbleConfigFile::read);
         BubbleAtlas::setSource(
             [] { return platform::FileUtils::getInstance().getDataFromFile("bubbles.json"); });
         LevelSeams::Hooks hooks;
