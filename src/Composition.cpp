@@ -35,7 +35,7 @@ void installSceneProviders() {
     providers.mapScene = [] { return MapScene::getScene(); };
     providers.levelScene = [] { return GameScene::getScene(); };
     providers.loadLevel = [](const platform::Scene::Ptr&, int level) {
-        GameScene::create()->loadLevel(level);
+        return GameScene::create()->loadLevel(level);
     };
     Helper::setSceneProviders(std::move(providers));
 }

@@ -80,6 +80,9 @@ public:
     // Empties the board and loads "data/level_N.mp". False (logged, board left
     // empty and not loaded) when the file is missing or can't be used.
     bool loadLevel(int level);
+    // Reads and decodes "data/level_N.mp" without touching the board;
+    // nothing (logged) when it is missing or can't be used.
+    std::optional<Level> readLevel(int level) const;
     // The same from decoded data.
     void loadLevelData(const Level& level);
     Bubble* addBubble(double x, double y, bool flag, const std::string& name,

@@ -22,7 +22,7 @@ void logLine(const std::string& text) {
 
 }  // namespace
 
-bool BubbleMatrix::loadLevel(int level) {
+std::optional<Level> BubbleMatrix::readLevel(int level) const {
     const std::string path = LevelFile::path(level);
     std::optional<std::string> bytes =
         levelReader_ ? levelReader_(path)
@@ -37,6 +37,11 @@ bool BubbleMatrix::loadLevel(int level) {
                     " not loaded");
         }
     }
+    return decoded;
+}
+
+bool BubbleMatrix::loadLevel(int level) {
+    std::optional<Level> decoded = readLevel(level);
     if (!decoded) {
         // The last level's bubbles must not stay playable under the new level.
         Level empty;

@@ -13,6 +13,7 @@
 #include "engine/core/DeviceScreen.h"
 #include "engine/core/EventCenter.h"
 #include "engine/core/GameConst.h"
+#include "engine/layout/LayoutScale.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/layout/UiLayoutParser.h"
 #include "engine/services/Helper.h"
@@ -29,6 +30,7 @@
 #include "platform/Director.h"
 #include "platform/Sprite.h"
 #include "platform/SpriteFrameCache.h"
+#include "platform/audio/AudioEngine.h"
 
 GameScene::Ptr GameScene::instance;
 platform::Scene::Ptr GameScene::SceneInstance;
@@ -282,6 +284,12 @@ bool GameScene::loadLevel(int level) {
         logLine("level " + std::to_string(level) + " has no usable configuration; not loaded");
         return false;
     }
+    // The board's file too: a level that cannot be played never shows.
+    std::optional<Level> board = bubbles_->readLevel(level);
+    if (!board) {
+        logLine("level " + std::to_string(level) + " has no usable level file; not loaded");
+        return false;
+    }
     config_ = cfg;
 
     LevelSeams::showBannerAD(true);
@@ -316,9 +324,8 @@ bool GameScene::loadLevel(int level) {
     isnotBuyBullet_ = false;
     shotCount_->reset(cfg->bc);
     state_ = STATE_READY;
-    if (!bubbles_->loadLevel(level)) {
-        logLine("level " + std::to_string(level) + ": the board could not be loaded");
-    }
+    bubbles_->loadLevelData(*board);
+    winCoins_ = 0;
     snowbar_->updateCountlabel();
     snowbar_->updateBigTaskLabel();
     playGo();
@@ -393,9 +400,13 @@ void GameScene::raiseLauncher() {
 void GameScene::updateBackground(int level) {
     const double w = DeviceScreen::width, h = DeviceScreen::height;
     if (auto topBar = element("TopBarNode")) {
+        // Grown by the window's width over the layout's (more than 1 on a
+        // window wider than 9:16), with everything on it, from its layout
+        // size each time; then centred and flush with the top.
         const double f = UiLayoutParser::MinScale > 0 ? w / (1080 * UiLayoutParser::MinScale) : 1.0;
-        const platform::Size s = topBar->getContentSize();
-        topBar->setContentSize(platform::Size(s.width * f, s.height * f));
+        const LayoutScale::Factors layout = LayoutScale::of(*topBar);
+        topBar->setScaleX(layout.x * f);
+        topBar->setScaleY(layout.y * f);
         const platform::Size now = topBar->getContentSize();
         const platform::Vec2 a = topBar->getAnchorPoint();
         const double shownW = now.width * topBar->getScaleX();
@@ -506,6 +517,7 @@ void GameScene::playReady() {
 
 void GameScene::onEnter() {
     LayerExtend::onEnter();
+    platform::AudioEngine::getInstance().setBackgroundMusicVolume(1.0f);
     scheduleUpdate();
 }
 

@@ -165,6 +165,10 @@ public:
     void autoShoot();
     void playclutchShootAnimation();
     void showCompleteDialog();
+    // Saves the win as it stands: the coins it earned so far, the best score
+    // and the stars, written in one flush, and the next level opened. Called
+    // as soon as the level is won and again when the automatic shots end.
+    void saveWin(int star, long long score);
     void saveLevelScore(int level, int star, long long score);
     void openNextLevel();
     int getNextLevel() const;
@@ -276,6 +280,8 @@ private:
     std::vector<double> autoShootAngle_;
     std::size_t autoShootIndex_ = 0;
     std::optional<LevelConfig> config_;
+    // The coins the level's win has added so far (saved twice, paid once).
+    long long winCoins_ = 0;
 
     platform::Node::Ptr scene_;
     BubbleMatrix::Ptr bubbles_;

@@ -19,11 +19,6 @@ namespace {
 
 class GameSceneLoadTest : public GameSceneFixture {
 protected:
-    static std::string text(const std::string& name) {
-        const StrokeTTFFont* label = StrokeTTFFont::from(ObjectCreator::getObjectByName(name));
-        return label ? label->getString() : std::string("<no label>");
-    }
-
     // A plain bubble on the board that starts counting down.
     Bubble* countingBubble() {
         auto set = scene->bubbles()->getBubblesFromMatrix();

@@ -35,10 +35,6 @@ platform::Node::Ptr named(const std::string& name) {
 
 class LevelScreenTest : public GameSceneFixture {
 protected:
-    static std::string text(const std::string& name) {
-        const StrokeTTFFont* label = StrokeTTFFont::from(ObjectCreator::getObjectByName(name));
-        return label ? label->getString() : std::string("<no label>");
-    }
     double m() const { return UiLayoutParser::MinScale; }
 };
 
