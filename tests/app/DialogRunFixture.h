@@ -95,10 +95,14 @@ protected:
         return root;
     }
 
-    // Starts the game in level 1 with one touch per shot, 2 s apart from 3 s on.
-    void start(const std::vector<Shot>& shots, const fs::path& root = HEXPOP_DATA_ROOT) {
+    // Starts the game in level 1 with one touch per shot, 2 s apart from 3 s on,
+    // on a window of `width` x `height` points.
+    void start(const std::vector<Shot>& shots, const fs::path& root = HEXPOP_DATA_ROOT,
+               int width = 540, int height = 960) {
         replayscript::writeReplay(dir / "replay.json", shots);
         DesktopOptions o;
+        o.width = width;
+        o.height = height;
         o.headless = true;
         o.fixedStep = true;
         o.seed = 7;
