@@ -62,8 +62,14 @@ public:
     void setDirty() { matrixDirty_ = true; }
     bool isDirty() const { return matrixDirty_; }
     static Bubble* getBubbleByPosition(const BubbleSet& set, platform::Vec2 p) {
-        return set.find(CellKey::fromPosition(p));
+        return set.find(makeKeyByPosition(p));
     }
+    static Bubble* isInFixedBubbles(platform::Vec2 p, const BubbleSet& set) {
+        return getBubbleByPosition(set, p);
+    }
+    static CellKey makeKeyByPosition(platform::Vec2 p) { return CellKey::fromPosition(p); }
+    // Whether a position of the list lies within 0.0001 of `p` on both axes.
+    static bool isInSameColor(platform::Vec2 p, std::span<const platform::Vec2> positions);
     // Members in the six cells around p, in neighbour order.
     std::vector<Bubble*> getRoundBubble(const BubbleSet& set, platform::Vec2 p) const;
     std::vector<Bubble*> getRoundBubble(platform::Vec2 p);
@@ -87,6 +93,8 @@ public:
     void loadLevelData(const Level& level);
     Bubble* addBubble(double x, double y, bool flag, const std::string& name,
                       Bubble* given = nullptr);
+    // Places a level's entries in order, a multi-cell bubble over its cells.
+    void addBubbleToMatrix(const std::vector<LevelBubble>& entries);
     double getMoveInDistance() const { return geometry_.getMoveInDistance(bottom_); }
     // The slide up after loading, with the board's kept move.
     void moveIn(double distance);
@@ -142,10 +150,26 @@ public:
     void playBubbleRemoveAnimation(bool completed);
     // The end step of one bubble's removal.
     void playBubbleScoreAnimation(Bubble& b, bool isHoneyFlight);
-    // The end step of a multi-cell bubble, or (`isFly`) of a task fly icon.
-    void playBigBubbleScoreAnimation(DifferentSizeBubble& b, bool isFly = false);
-    // A bubble's kept shrink to nothing in `seconds`, then its end step.
+    // A bubble's kept shrink to nothing (0.1 s for a pop), then its end step.
     void shrinkThenScore(Bubble& b, double seconds);
+    void shrinkThenScore(DifferentSizeBubble& b);
+    // A bubble's kept fall, number `i` of the removal, along a curve to the
+    // drop line, then its end step.
+    void dropThenScore(Bubble& b, int i);
+    void dropThenScore(DifferentSizeBubble& b, int i);
+    // Starts a pop effect at a point of the effect layer (skipped, logged
+    // once, when the animation is missing).
+    void showPopEffect(platform::Vec2 at);
+    // A point of the board in the effect layer.
+    platform::Vec2 toEffectLayer(platform::Vec2 boardPoint) const;
+    // Flies a node to the goal bar in 1 s and then calls `arrived` (at once
+    // after the second when there is no goal bar).
+    void flyToGoalBar(const platform::Node::Ptr& node, std::function<void()> arrived);
+    // A layout element of the level scene by name, or null.
+    static platform::Node::Ptr layoutElement(const std::string& name);
+    // Gives `to` the picture of a layout sprite; false when the element is
+    // missing or not a sprite.
+    static bool copyPicture(platform::Sprite& to, const platform::Node::Ptr& from);
     // A removed honey bubble flies to the goal bar; it scores on arrival.
     void playHoneyColorScoreAction(Bubble& b);
     void displayScore(int score, platform::Vec2 at, double delay);
@@ -158,11 +182,6 @@ public:
     // point of the effect layer; other bubbles have none.
     void showBubbleRemoveParticle(const Bubble& b, platform::Vec2 at);
     void showBubbleRemoveParticle(const DifferentSizeBubble& b, platform::Vec2 at);
-    // A fallen task bubble: a fly icon registers its score and flies to the
-    // goal bar, where it applies it; the bubble goes back to its pool at once.
-    void playDoTaskAnimation(DifferentSizeBubble& b);
-    // A fly icon with the task bubble's picture, colour and size.
-    DifferentSizeBubble::Ptr getTaskBubble(const DifferentSizeBubble& b);
     // The special bullets' effect animations; each is skipped when none of its
     // kind is free.
     bool playBombAnimation(const Bubble& b);
@@ -202,6 +221,8 @@ public:
     DifferentSizeBubble::Ptr getMiddleBubbleFromPool() {
         return getMultiCellFromPool(BUBBLESIZE_MIDDLE);
     }
+    // A multi-cell bubble whose cells went back (putBubbleToPool of the
+    // bubble) returns: cleared, free, detached, out of `bigBubbleInGame`.
     void putBigBubbleToPool(const DifferentSizeBubble::Ptr& b) { putMultiCellToPool(b); }
     void putMiddleBubbleToPool(const DifferentSizeBubble::Ptr& b) { putMultiCellToPool(b); }
     void resetBigBubblePool();
@@ -292,15 +313,19 @@ private:
     };
 
     void build();
+    void createBigBubblePool();
+    void crateMiddleBubblePool();
+    void createEffectPool();
+    // A pop effect whose animation ended, free again.
+    static void resetEffectToPool(AnimationEffect& effect);
+    platform::Sprite::Ptr poisonSpritecreate();
+    platform::Sprite::Ptr cureSpritecreate();
     void createBubbleMatrixLoadedAction();
     void createMoveDownMatrix();
     void createBubblePool();
     ScorePicture createSingleScoreLabel();
     ScorePicture getBubbleScoreLabelFromPool();
     void resetScoreLabelToPool(const platform::Node* picture);
-    static bool copyPicture(platform::Sprite& to, const platform::Node::Ptr& from);
-    // A layout element of the level scene by name, or null.
-    static platform::Node::Ptr layoutElement(const std::string& name);
     // Logs a missing layout element once; false.
     bool reportMissingElement(const std::string& name);
     // Logs a line the first time it comes; false.
@@ -313,9 +338,6 @@ private:
     static void loadEffectAnimations();
     // Logs a missing animation once; false.
     bool reportMissingAnimation(const std::string& name);
-    // Starts a pop effect at a point of the effect layer (skipped, logged once,
-    // when the animation is missing).
-    void showPopEffect(platform::Vec2 at);
     void createRemoveParticlePool();
     void createBigTaskFlyIconPool();
     void createBombAndLightAndSkillAnimation();
@@ -325,9 +347,6 @@ private:
     XParticleSystemQuad::Ptr takeParticle(ParticlePool& pool, const char* what);
     EffectAnimation* getAnimationFromPool(std::vector<EffectAnimation>& pool);
     void putAnimationToPool(EffectAnimation& a);
-    // Flies a node to the goal bar in 1 s and then calls `arrived` (at once
-    // after the second when there is no goal bar).
-    void flyToGoalBar(const platform::Node::Ptr& node, std::function<void()> arrived);
     DifferentSizeBubble::Ptr getMultiCellFromPool(int sizeClass);
     void putMultiCellToPool(const DifferentSizeBubble::Ptr& b);
     void addDiffrentSizeBubbleToMatrix(double x, double y, int sizeClass, const std::string& name);
@@ -335,9 +354,12 @@ private:
                              platform::Vec2 at, platform::Size size);
     void moveToScoreBar(const platform::Sprite::Ptr& mark, const Bubble& b,
                         UsablePool<platform::Sprite>& pool);
-    platform::Vec2 toEffectLayer(platform::Vec2 boardPoint) const;
-    void dropBubble(Bubble& b, int index);
-    void popBubble(Bubble& b);
+    // The fall of a removal's bubble number `i`: the curve's points and its time.
+    struct Fall {
+        double duration;
+        platform::Vec2 c1, c2, end;
+    };
+    Fall fallFrom(platform::Vec2 at, int i) const;
 
     BoardHost* host_;
     BoardGeometry geometry_;

@@ -63,13 +63,13 @@ void BubbleMatrix::setBubbleVisible() {
 
 void BubbleMatrix::resetBigBubblePool() {
     for (const auto& b : std::vector<DifferentSizeBubble::Ptr>(bigPool_)) {
-        putMultiCellToPool(b);
+        b->putBubbleToPool(*this);
     }
 }
 
 void BubbleMatrix::resetMiddleBubblePool() {
     for (const auto& b : std::vector<DifferentSizeBubble::Ptr>(middlePool_)) {
-        putMultiCellToPool(b);
+        b->putBubbleToPool(*this);
     }
 }
 
@@ -185,6 +185,19 @@ void BubbleMatrix::resetScoreLabelPool() {
     }
 }
 
+void BubbleMatrix::createEffectPool() {
+    loadEffectAnimations();
+    for (int i = 0; i < 32; ++i) {
+        effectPool_.push_back(createSingleEffect());
+    }
+}
+
+void BubbleMatrix::resetEffectToPool(AnimationEffect& effect) {
+    // A pop effect is free again once it has left its layer.
+    effect.stopAnimation();
+    effect.removeFromParentAndCleanup(false);
+}
+
 AnimationEffect::Ptr BubbleMatrix::createSingleEffect() {
     // Detaches itself (without cleanup) when its animation has played.
     auto e = AnimationEffect::create({}, true, false);
@@ -222,8 +235,7 @@ void BubbleMatrix::showPopEffect(Vec2 at) {
 void BubbleMatrix::resetEffectPool() {
     for (const auto& e : effectPool_) {
         e->stopAllActions();
-        e->stopAnimation();
-        e->removeFromParentAndCleanup(false);
+        resetEffectToPool(*e);
     }
 }
 
@@ -258,19 +270,6 @@ void BubbleMatrix::resetBigTaskFlyIconPool() {
     }
 }
 
-DifferentSizeBubble::Ptr BubbleMatrix::getTaskBubble(const DifferentSizeBubble& b) {
-    DifferentSizeBubble::Ptr icon = getBigTaskFlyIcon();
-    const bool big = b.size == BUBBLESIZE_BIG;
-    copyPicture(*icon, layoutElement(big ? "TaskFlyIcon_big" : "TaskFlyIcon_mid"));
-    icon->color = b.color;
-    icon->size = b.size;
-    const double side = b.size * geometry_.cellWidth();
-    const platform::Size& content = icon->getContentSize();
-    icon->setScaleX(content.width > 0 ? side / content.width : 1);
-    icon->setScaleY(content.height > 0 ? side / content.height : 1);
-    return icon;
-}
-
 // --- shot marks ---
 
 platform::Sprite::Ptr BubbleMatrix::makeMark(const char* frame) {
@@ -292,8 +291,16 @@ platform::Sprite::Ptr BubbleMatrix::makeMark(const char* frame) {
 }
 
 void BubbleMatrix::createPoisonAndCurePool() {
-    poisonPool_.fill(10, true, [this] { return makeMark("-3.png"); });
-    curePool_.fill(10, true, [this] { return makeMark("+3.png"); });
+    poisonPool_.fill(10, true, [this] { return poisonSpritecreate(); });
+    curePool_.fill(10, true, [this] { return cureSpritecreate(); });
+}
+
+platform::Sprite::Ptr BubbleMatrix::poisonSpritecreate() {
+    return makeMark("-3.png");
+}
+
+platform::Sprite::Ptr BubbleMatrix::cureSpritecreate() {
+    return makeMark("+3.png");
 }
 
 platform::Sprite::Ptr BubbleMatrix::getPosionAnimation() {

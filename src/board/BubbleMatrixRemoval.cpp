@@ -27,7 +27,7 @@ std::function<void()> endStepOf(const std::weak_ptr<platform::Node>& board, B* b
             if constexpr (std::is_same_v<B, Bubble>) {
                 matrix.playBubbleScoreAnimation(*bubble, false);
             } else {
-                matrix.playBigBubbleScoreAnimation(*bubble);
+                DifferentSizeBubble::playBubbleScoreAnimation(*bubble, false, matrix);
             }
         }
     };
@@ -96,11 +96,21 @@ void BubbleMatrix::playBubbleRemoveAnimation(bool completed) {
         minY = std::min(minY, inParent.y);
         maxX = std::max(maxX, inParent.x);
         maxY = std::max(maxY, inParent.y);
+        // A covered cell hands its fall or pop to its multi-cell bubble.
+        const bool covered = b.kind() == BubbleKind::Empty && b.bigBubble;
         if (b.hang) {
-            dropBubble(b, i);
+            if (covered) {
+                b.bigBubble->playBubbleHangAnimation(i, *this);
+            } else {
+                dropThenScore(b, i);
+            }
             continue;
         }
-        popBubble(b);
+        if (covered) {
+            b.bigBubble->playBubbleRemoveAnimation(i, *this);
+        } else {
+            shrinkThenScore(b, kPopShrink);
+        }
         bool charges = b.kind() == BubbleKind::Plain || b.kind() == BubbleKind::Poison ||
                        b.kind() == BubbleKind::Cure || b.kind() == BubbleKind::Rainbow ||
                        b.kind() == BubbleKind::Empty;
@@ -134,34 +144,24 @@ void BubbleMatrix::playBubbleRemoveAnimation(bool completed) {
     }
 }
 
-void BubbleMatrix::dropBubble(Bubble& b, int i) {
+BubbleMatrix::Fall BubbleMatrix::fallFrom(Vec2 at, int i) const {
     const double w = geometry_.cellWidth();
-    const double duration = std::min(0.2 + 0.03 * i, 0.5);
-    const double y = host_->dropLineY() - getPositionY();
-    if (b.kind() == BubbleKind::Empty && b.bigBubble) {
-        DifferentSizeBubble::Ptr big = b.bigBubble;
-        big->removeIndex = i;
-        if (big->isTask() && !host_->isnotBuyBullet()) {
-            playDoTaskAnimation(*big);
-            return;
-        }
-        const Vec2 at = big->getPosition();
-        const double x = at.x + platform::randomInt(-2, 2) * w;
-        runDrop(*big, weak_from_this(), duration, at, Vec2(x, at.y), Vec2(x, y));
-        return;
-    }
-    const Vec2 at = b.getPosition();
     const double x = at.x + platform::randomInt(-2, 2) * w;
-    runDrop(b, weak_from_this(), duration, at, Vec2(x, at.y), Vec2(x, y));
+    const double y = host_->dropLineY() - getPositionY();
+    return {std::min(0.2 + 0.03 * i, 0.5), at, Vec2(x, at.y), Vec2(x, y)};
 }
 
-void BubbleMatrix::popBubble(Bubble& b) {
-    if (b.kind() == BubbleKind::Empty && b.bigBubble) {
-        DifferentSizeBubble::Ptr big = b.bigBubble;
-        big->removeIndex = b.removeIndex;
-        runShrink(*big, weak_from_this());
-        return;
-    }
+void BubbleMatrix::dropThenScore(Bubble& b, int i) {
+    const Fall f = fallFrom(b.getPosition(), i);
+    runDrop(b, weak_from_this(), f.duration, f.c1, f.c2, f.end);
+}
+
+void BubbleMatrix::dropThenScore(DifferentSizeBubble& b, int i) {
+    const Fall f = fallFrom(b.getPosition(), i);
+    runDrop(b, weak_from_this(), f.duration, f.c1, f.c2, f.end);
+}
+
+void BubbleMatrix::shrinkThenScore(DifferentSizeBubble& b) {
     runShrink(b, weak_from_this());
 }
 
@@ -188,64 +188,6 @@ void BubbleMatrix::playBubbleScoreAnimation(Bubble& b, bool isHoneyFlight) {
         return;
     }
     resetToPool(b);
-}
-
-void BubbleMatrix::playBigBubbleScoreAnimation(DifferentSizeBubble& b, bool isFly) {
-    // One already back in its pool has scored.
-    if (!isFly && b.canUse) {
-        return;
-    }
-    // A fly icon already flies on the effect layer.
-    Vec2 at = isFly ? b.getPosition() : toEffectLayer(b.getPosition());
-    showPopEffect(at);
-    showBubbleRemoveParticle(b, at);
-    if (host_->state() != STATE_OVER) {
-        int score = b.size == BUBBLESIZE_BIG ? 100 : 50;
-        displayScore(score, at, 0.2 + 0.03 * b.removeIndex);
-        if (b.isTask()) {
-            host_->changeScorebyToAddScore();
-        } else {
-            host_->changeScore(score);
-        }
-    }
-    if (b.isIce()) {
-        b.hitCount = 0;
-    }
-    if (isFly) {
-        putBigTaskFlyIcon(b);
-        return;
-    }
-    b.hitCount = 0;
-    putMultiCellToPool(std::static_pointer_cast<DifferentSizeBubble>(b.shared_from_this()));
-}
-
-void BubbleMatrix::playDoTaskAnimation(DifferentSizeBubble& b) {
-    // The icon, two above the board, where the bubble was.
-    DifferentSizeBubble::Ptr icon = getTaskBubble(b);
-    icon->removeIndex = b.removeIndex;
-    icon->setPosition(toEffectLayer(b.getPosition()));
-    icon->setVisible(true);
-    if (icon->getParent()) {
-        icon->removeFromParentAndCleanup(true);
-    }
-    if (platform::Node* layer = host_->effectLayer()) {
-        layer->addChild(icon, getLocalZOrder() + 2);
-    }
-    // The bubble and its cells go back at once.
-    const int score = b.size == BUBBLESIZE_BIG ? 100 : 50;
-    b.hitCount = 0;
-    putMultiCellToPool(std::static_pointer_cast<DifferentSizeBubble>(b.shared_from_this()));
-    // The score is registered now and applied on arrival.
-    host_->setToAddScore(score);
-    std::weak_ptr<platform::Node> self = weak_from_this();
-    DifferentSizeBubble* raw = icon.get();
-    flyToGoalBar(icon, [self, raw] {
-        if (auto s = self.lock()) {
-            auto& board = *static_cast<BubbleMatrix*>(s.get());
-            board.playBigBubbleScoreAnimation(*raw, true);
-            board.host().onTaskArrived();
-        }
-    });
 }
 
 void BubbleMatrix::shrinkThenScore(Bubble& b, double seconds) {

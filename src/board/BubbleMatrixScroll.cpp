@@ -22,12 +22,10 @@ bool BubbleMatrix::shootComplete() {
     recalculateBottom();
     host_->shootComplete();
     int honey = 0, tasks = 0, poison = 0, cure = 0;
-    const auto& taskNames = BubbleConfig::getInstance().getDiffSize_TaskBubble();
     for (Bubble* b : getNeedRemovedBubble()) {
         if (b->kind() == BubbleKind::Honey) {
             ++honey;
-        } else if (b->kind() == BubbleKind::Empty &&
-                   std::find(taskNames.begin(), taskNames.end(), b->bigColor) != taskNames.end()) {
+        } else if (b->kind() == BubbleKind::Empty && Bubble::isDiffSize_TaskBubble(b->bigColor)) {
             ++tasks;
         } else if (b->kind() == BubbleKind::Infect) {
             specials_->removeClock(*b);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TestData.h"
+#include "board/Bubble.h"
 #include "board/BubbleAtlas.h"
 #include "board/BubbleConfig.h"
 #include "board/BubbleConfigFile.h"
@@ -154,6 +155,23 @@ TEST_F(BubbleConfigInstanceTest, ReadsTheSourceOnce) {
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(&first, &second);
     EXPECT_EQ(BubbleConfig::getInstance().getHoneyBubble(), shippedConfig().getHoneyBubble());
+}
+
+TEST_F(BubbleConfigInstanceTest, MultiCellPredicatesFollowTheirLists) {
+    BubbleConfig::resetInstance();
+    BubbleConfig::setSource([] { return std::optional<json>(boardtest::shippedConfigJson()); });
+    const BubbleConfig& c = BubbleConfig::getInstance();
+    for (const auto& name : c.getDiffSize_IceBubble()) {
+        EXPECT_TRUE(Bubble::isDiffSize_IceBubble(name)) << name;
+        EXPECT_FALSE(Bubble::isDiffSize_TaskBubble(name)) << name;
+    }
+    for (const auto& name : c.getDiffSize_TaskBubble()) {
+        EXPECT_TRUE(Bubble::isDiffSize_TaskBubble(name)) << name;
+        EXPECT_FALSE(Bubble::isDiffSize_ChangeColorBubble(name)) << name;
+    }
+    EXPECT_TRUE(Bubble::isDiffSize_ChangeColorBubble("common3_size7.png"));
+    EXPECT_FALSE(Bubble::isDiffSize_ChangeColorBubble("30000000.png"));
+    EXPECT_FALSE(Bubble::isDiffSize_IceBubble("200.png"));
 }
 
 TEST_F(BubbleConfigInstanceTest, MissingFileGivesAnEmptyConfiguration) {
