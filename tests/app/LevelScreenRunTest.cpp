@@ -13,6 +13,7 @@
 
 #include "board/Bubble.h"
 #include "engine/layout/UiLayoutParser.h"
+#include "engine/services/Helper.h"
 
 namespace {
 
@@ -146,5 +147,22 @@ INSTANTIATE_TEST_SUITE_P(Windows, LevelScreenRun,
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
                          });
+
+}  // namespace
+
+namespace {
+
+using namespace dialogrun;
+
+// A level whose settings cannot be played (no shots) never takes the screen:
+// the player is brought to the map instead.
+TEST_F(DialogRun, ALevelThatCannotBePlayedLeavesThePlayerOnTheMap) {
+    start(kMissingShot, rootWithShots(0));
+    ASSERT_TRUE(runUntil([] { return MapScene::getInstance() != nullptr; }, 10));
+    seconds(1);
+    auto& director = platform::Director::getInstance();
+    EXPECT_EQ(director.getRunningScene(), MapScene::getScene());
+    EXPECT_EQ(Helper::RunningInstance(), MapScene::getScene());
+}
 
 }  // namespace
