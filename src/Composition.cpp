@@ -5,6 +5,7 @@
 
 #include "board/BubbleAtlas.h"
 #include "board/BubbleConfig.h"
+#include "board/BubbleConfigFile.h"
 #include "engine/actions/ActionOperator.h"
 #include "engine/core/Trackback.h"
 #include "engine/core/XLog.h"
@@ -65,7 +66,7 @@ void installSceneProviders() {
         return GameScene::getScene();
     };
     providers.loadLevel = [](const platform::Scene::Ptr&, int level) {
-        GameScene::create()->loadLevel(level);
+        return GameScene::create()->loadLevel(level);
     };
     Helper::setSceneProviders(std::move(providers));
 }
@@ -89,18 +90,7 @@ void installEngineSeams() {
 
 // The board's data files, read through the search paths on first use.
 void installBoardSources() {
-    BubbleConfig::setSource([]() -> std::optional<nlohmann::json> {
-        auto text = platform::FileUtils::getInstance().getDataFromFile("bubbleconfig.json");
-        if (!text) {
-            return std::nullopt;
-        }
-        nlohmann::json content = nlohmann::json::parse(*text, nullptr, false);
-        if (content.is_discarded()) {
-            XLog::info("Composition: bubbleconfig.json is not JSON");
-            return std::nullopt;
-        }
-        return content;
-    });
+    BubbleConfig::setSource(BubbleConfigFile::read);
     BubbleAtlas::setSource(
         [] { return platform::FileUtils::getInstance().getDataFromFile("bubbles.json"); });
 }

@@ -163,10 +163,14 @@ protected:
         return o;
     }
 
-    // Starts the game in level 1 with one touch per shot, 2 s apart from 3 s on.
-    void start(const std::vector<Shot>& shots, const fs::path& root = HEXPOP_DATA_ROOT) {
+    // Starts the game in level 1 with one touch per shot, 2 s apart from 3 s on,
+    // on a window of `width` x `height` points.
+    void start(const std::vector<Shot>& shots, const fs::path& root = HEXPOP_DATA_ROOT,
+               int width = 540, int height = 960) {
         replayscript::writeReplay(dir / "replay.json", shots);
         DesktopOptions o = options(root);
+        o.width = width;
+        o.height = height;
         o.level = 1;
         o.replay = (dir / "replay.json").string();
         startWith(o);
