@@ -12,6 +12,7 @@
 #include "DialogRunFixture.h"
 #include "engine/services/Helper.h"
 #include "level/TouchReplay.h"
+#include "online/screens/SocialIcon.h"
 #include "online/social/Social.h"
 #include "online/social/SocialTestConfig.h"
 #include "online/social/SocialUserDefault.h"
@@ -182,13 +183,10 @@ TEST_F(SocialRun, ConnectLogsInAndTheMapShowsTheMailAndKeepsTheFriendsLevels) {
     EXPECT_EQ(atThree[0]["sid"], "f1");
     EXPECT_EQ(SocialHelper::GetFriendsByLevel(5).size(), 1u);
     // The player's own picture sits in the frame on the highlighted button.
-    ASSERT_NE(LevelButton::selfSocialIcon(), nullptr);
-    ASSERT_FALSE(LevelButton::selfSocialIcon()->getChildren().empty());
-    auto picture = std::dynamic_pointer_cast<platform::Sprite>(
-        LevelButton::selfSocialIcon()->getChildren().front());
-    ASSERT_NE(picture, nullptr);
-    EXPECT_TRUE(picture->isVisible());
-    EXPECT_EQ(picture->getTexture(), SocialHelper::GetSocialIconTexture("p1"));
+    auto self = std::dynamic_pointer_cast<SocialIcon>(LevelButton::selfSocialIcon());
+    ASSERT_NE(self, nullptr);
+    EXPECT_TRUE(self->picture()->isVisible());
+    EXPECT_EQ(self->picture()->getTexture(), SocialHelper::GetSocialIconTexture("p1"));
     screenshot("map-logged-in.png");
 }
 
@@ -290,8 +288,9 @@ TEST_F(SocialRun, LoggingOutOnTheStartScreenEmptiesTheMapsSocialSide) {
     EXPECT_FALSE(onScreen(ObjectCreator::getObjectByName("SendLifeButton")));
     ASSERT_TRUE(settled());
     EXPECT_TRUE(server.requests().empty());  // logged out: no mail asked for
-    auto picture = LevelButton::selfSocialIcon()->getChildren().front();
-    EXPECT_FALSE(picture->isVisible());
+    auto self = std::dynamic_pointer_cast<SocialIcon>(LevelButton::selfSocialIcon());
+    ASSERT_NE(self, nullptr);
+    EXPECT_FALSE(self->picture()->isVisible());
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
-// Shared set-up of the world-map tests: a headless 540 x 960 director with
-// fixed 1/60 s frames, the built data root on the search paths (the map's
-// layout "WorldScene.json", the action data, fonts and animations), saved
-// data and settings in a temporary directory, and a clock for the lives
-// that the test sets.
+// Shared set-up of the world-map tests: the game's wiring, a headless
+// 540 x 960 director with fixed 1/60 s frames, the built data root on the
+// search paths (the map's layout "WorldScene.json", the action data, fonts
+// and animations), saved data and settings in a temporary directory, and a
+// clock for the lives that the test sets.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Composition.h"
 #include "engine/actions/ActionOperator.h"
 #include "engine/core/DeviceScreen.h"
 #include "engine/core/EventCenter.h"
@@ -29,6 +30,7 @@
 #include "engine/store/UserDefault.h"
 #include "engine/widgets/ShieldLayer.h"
 #include "level/hud/LevelStarBar.h"
+#include "online/screens/RankDialog.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/Scene.h"
@@ -54,6 +56,8 @@ inline constexpr double kAwardClock = 1.0e9;
 class MapSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The map as the game wires it: its online dialogs, strip and pictures.
+        Composition::wire();
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_TRUE(support::startHeadlessDirector(kWidth, kHeight));
@@ -94,6 +98,7 @@ protected:
             }
         }
         MapScene::purge();
+        RankDialog::purge();
         NoLifeDialog::purge();
         NotEnoughMoneyDialog::purge();
         LoadingScene::purge();

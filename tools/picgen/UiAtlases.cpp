@@ -6,6 +6,7 @@
 #include "IconArt.h"
 #include "LevelArt.h"
 #include "ShopArt.h"
+#include "SocialArt.h"
 #include "UiArt.h"
 
 #include <string>
@@ -103,6 +104,9 @@ AtlasDef ui2Atlas() {
         def.frames.push_back(std::move(f));
     }
     for (FrameDef& f : shopFrames()) {
+        def.frames.push_back(std::move(f));
+    }
+    for (FrameDef& f : socialFrames()) {
         def.frames.push_back(std::move(f));
     }
     return def;

@@ -17,4 +17,11 @@ platform::Sprite::Ptr cloneCCSprite(const platform::Sprite& sprite);
 // An empty node with the source's anchor point, content size, position and z-order.
 platform::Node::Ptr cloneCCNode(const platform::Node& node);
 
+// A copy of any layout element, at the source's position and z-order: a
+// button as a button (Button::clone, without its callbacks, its picture
+// shown or hidden and tinted as the source's), a label with
+// the same text and font, a sprite as cloneCCSprite, anything else as
+// cloneCCNode. Children are not copied.
+platform::Node::Ptr cloneLayoutNode(const platform::Node& node);
+
 }  // namespace NodeUtil
