@@ -56,7 +56,7 @@ protected:
         DialogSeams::setHooks({});
         NoLifeDialog::purge();
         NotEnoughMoneyDialog::purge();
-        RankDialog::getInstance().MoveOut();
+        RankDialog::purge();
         GameScene::purge();
         MapScene::purge();
         LoadingScene::purge();

@@ -91,7 +91,7 @@ void drawEnvelope(cairo_t* cr, double w, double h, bool open) {
         cairo_set_line_width(cr, w * 0.025);
         setSource(cr, edge);
         cairo_stroke(cr);
-        shapes::heart(cr, w / 2, by - bh * 0.12, h * 0.36);
+        shapes::heart(cr, w / 2, by + bh * 0.02, h * 0.32);
         setSource(cr, palette::kRed);
         cairo_fill(cr);
         effects::gloss(cr, w * 0.44, by - bh * 0.3, w * 0.07, h * 0.04, -0.5, 0.6);

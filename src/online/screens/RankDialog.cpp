@@ -68,8 +68,8 @@ void RankDialog::purge() {
 void RankDialog::build() {
     node_ = ObjectCreator::getObjectByName("FriendsInfo");
     scrolllayer_ = ObjectCreator::getObjectByName("ScollLayer");
-    auto iconTemplate = ObjectCreator::getObjectByName("RankIcon_1");
-    if (!node_ || !scrolllayer_ || !iconTemplate) {
+    iconTemplate_ = ObjectCreator::getObjectByName("RankIcon_1");
+    if (!node_ || !scrolllayer_ || !iconTemplate_) {
         XLog::info("RankDialog: no layout holds FriendsInfo, ScollLayer and RankIcon_1; no strip");
         node_.reset();
         return;
@@ -100,7 +100,7 @@ void RankDialog::build() {
     const int count = GameSetup::GetInt("RankInfoListNumber").value_or(kDefaultListNumber);
     const double gap = kIconGap * UiLayoutParser::MinScale;
     for (int i = 0; i < count; ++i) {
-        auto icon = RankSocialIcon::create(*iconTemplate);
+        auto icon = RankSocialIcon::create(*iconTemplate_);
         if (!icon) {
             break;
         }
@@ -109,7 +109,7 @@ void RankDialog::build() {
         }
         rankIconList_.push_back(std::move(icon));
     }
-    GameDialog::detach(iconTemplate, false);
+    GameDialog::detach(iconTemplate_, false);
 
     virtualPlayerInfo_ = VirtualPlayers::load();
     rankinfolist_.clear();
@@ -121,7 +121,7 @@ bool RankDialog::isShown() const {
 
 std::string RankDialog::parentName() const {
     auto p = parent_.lock();
-    return p ? p->getName() : std::string();
+    return p ? ObjectCreator::getNameByObject(*p).value_or(p->getName()) : std::string();
 }
 
 void RankDialog::show(const platform::Node::Ptr& parent, int level) {

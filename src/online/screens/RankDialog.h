@@ -95,6 +95,8 @@ private:
     RankList::Entry me(int level) const;
 
     platform::Node::Ptr node_, scrolllayer_, loginButton_, inviteButton_;
+    // Kept out of the layout: the pictures are its copies.
+    platform::Node::Ptr iconTemplate_;
     platform::ScrollView::Ptr scrollView_;
     std::vector<RankSocialIcon::Ptr> rankIconList_;
     std::vector<VirtualPlayers::Player> virtualPlayerInfo_;
