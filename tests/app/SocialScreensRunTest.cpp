@@ -13,7 +13,6 @@
 #include "online/screens/SendLifeCount.h"
 #include "platform/http/HttpTestSupport.h"
 #include "progression/award/DailyAwardPad.h"
-#include "support/GoldenImage.h"
 
 namespace {
 
@@ -89,13 +88,7 @@ protected:
     }
 
     ::testing::AssertionResult looksLike(const std::string& name) {
-        seconds(1.0 / 60);
-        const std::string shot = (dir / (name + ".png")).string();
-        if (!platform::Director::getInstance().getRenderer().saveScreenshot(shot)) {
-            return ::testing::AssertionFailure() << "no screenshot " << shot;
-        }
-        return golden::matchesGolden(
-            shot, std::string(HEXPOP_SOURCE_DIR) + "/tests/online/golden/" + name + ".png");
+        return matchesGolden(name, "tests/online/golden");
     }
 };
 
