@@ -183,9 +183,11 @@ void Renderer::beginFrame(const Color4B& clear) {
     vertices_.clear();
     indices_.clear();
     batchTexture_ = nullptr;
+    clip_.reset();
     if (renderer_ == nullptr) {
         return;
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     RasterTimer timer(rasterSeconds_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -245,6 +247,28 @@ void Renderer::drawQuad(const Texture2D* texture, const Vec2 corners[4], const V
 void Renderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
     static const Vec2 kCentre[4] = {{0.5, 0.5}, {0.5, 0.5}, {0.5, 0.5}, {0.5, 0.5}};
     drawQuad(white_.get(), corners, kCentre, color, false);
+}
+
+void Renderer::setClipRect(const std::optional<Rect>& rect) {
+    flush();
+    clip_ = rect;
+    if (renderer_ == nullptr) {
+        return;
+    }
+    if (!rect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Window points are y up; SDL's pixels are y down. Edges are rounded as
+    // copied rectangles round theirs, so a cut lines up with the pictures.
+    const long x0 = std::lround(rect->minX());
+    const long x1 = std::lround(rect->maxX());
+    const long y0 = std::lround(height_ - rect->maxY());
+    const long y1 = std::lround(height_ - rect->minY());
+    const SDL_Rect cut{static_cast<int>(x0), static_cast<int>(y0),
+                       static_cast<int>(std::max(1L, x1 - x0)),
+                       static_cast<int>(std::max(1L, y1 - y0))};
+    SDL_RenderSetClipRect(renderer_, &cut);
 }
 
 void Renderer::flush() {

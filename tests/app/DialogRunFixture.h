@@ -72,7 +72,7 @@ protected:
         Composition::unwire();
         NoLifeDialog::purge();
         NotEnoughMoneyDialog::purge();
-        RankDialog::getInstance().MoveOut();
+        RankDialog::purge();
         GameScene::purge();
         MapScene::purge();
         LoadingScene::purge();
@@ -260,15 +260,16 @@ protected:
         return out;
     }
 
-    // The last frame against tests/level/golden/<name>.png.
-    ::testing::AssertionResult matchesGolden(const std::string& name) {
+    // The last frame against <folder>/<name>.png in the source tree.
+    ::testing::AssertionResult matchesGolden(const std::string& name,
+                                             const std::string& folder = "tests/level/golden") {
         seconds(1.0 / 60);
         const std::string shot = (dir / (name + ".png")).string();
         if (!platform::Director::getInstance().getRenderer().saveScreenshot(shot)) {
             return ::testing::AssertionFailure() << "no screenshot " << shot;
         }
         return golden::matchesGolden(
-            shot, std::string(HEXPOP_SOURCE_DIR) + "/tests/level/golden/" + name + ".png");
+            shot, std::string(HEXPOP_SOURCE_DIR) + "/" + folder + "/" + name + ".png");
     }
 
     bool logged(const std::string& part) const { return support::anyLineHas(logs, part); }
