@@ -15,6 +15,11 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     libbackward-cpp-dev libdw-dev
 )
+# What only the tests and benchmarks need: bench_window_cost starts its own
+# virtual X display.
+if [ "$mode" = test ]; then
+    packages+=(xvfb)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -37,12 +42,13 @@ jobs=$(nproc 2>/dev/null || echo 4)
 
 build() {
     cmake --preset "$1" >/dev/null
-    cmake --build --preset "$1" -j "$jobs"
+    cmake --build --preset "$1" -j "$jobs" "${@:2}"
 }
 
 case "$mode" in
 run)
-    build dev
+    # Only the game and its content: the tests and benchmarks wait for "test".
+    build dev --target hexpop
     exec ./build/dev/hexpop "$@"
     ;;
 test)

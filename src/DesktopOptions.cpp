@@ -27,7 +27,8 @@ const char* desktopUsage() {
     return "usage: hexpop [--window WxH] [--data-root DIR] [--writable-dir DIR] [--headless]\n"
            "              [--frames N] [--fixed-step] [--seed N] [--screenshot FILE]\n"
            "              [--replay FILE] [--level N] [--online|--offline]\n"
-           "              [--dump-layout NAME]\n";
+           "              [--dump-layout NAME] [--renderer auto|software|accelerated]\n"
+           "              [--draw-every-frame]\n";
 }
 
 std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args,
@@ -52,6 +53,8 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
             o.headless = true;
         } else if (a == "--online" || a == "--offline") {
             o.online = a == "--online";
+        } else if (a == "--draw-every-frame") {
+            o.drawEveryFrame = true;
         } else if (a == "--fixed-step") {
             o.fixedStep = true;
         } else if (a == "--window") {
@@ -95,6 +98,16 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
                 return std::nullopt;
             }
             o.level = n;
+        } else if (a == "--renderer") {
+            std::optional<platform::RendererMode> mode;
+            if (value(v)) {
+                mode = platform::parseRendererMode(v);
+            }
+            if (!mode) {
+                error = error.empty() ? "--renderer takes auto, software or accelerated" : error;
+                return std::nullopt;
+            }
+            o.renderer = *mode;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) {
                 return std::nullopt;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/RendererChoice.h"
+
 struct DesktopOptions {
     int width = 540;
     int height = 960;
@@ -19,6 +21,9 @@ struct DesktopOptions {
     std::string dumpLayout;    // print the named nodes of this layout and quit
     std::string replay;        // timed touches to play (JSON list of {"t","phase","x","y"})
     std::optional<int> level;  // enter this level after start-up
+    // The window's renderer: auto takes an accelerated one only on real hardware.
+    platform::RendererMode renderer = platform::RendererMode::Auto;
+    bool drawEveryFrame = false;  // also the frames in which nothing changed (comparisons)
 };
 
 // Parses argv; on a bad option returns nullopt and fills `error`.

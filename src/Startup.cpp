@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 
 #include "Composition.h"
 #include "engine/actions/ActionOperator.h"
@@ -17,9 +18,7 @@
 #include "engine/layout/WidgetFactories.h"
 #include "engine/services/GameSetup.h"
 #include "engine/services/Helper.h"
-#include "engine/services/UserReport.h"
 #include "engine/sound/SoundManager.h"
-#include "engine/sprites/XBatchAnimation.h"
 #include "engine/store/DataHelper.h"
 #include "engine/widgets/LineNode.h"
 #include "level/TouchReplay.h"
@@ -58,15 +57,16 @@ void configurePlatform(const DesktopOptions& options) {
     Common::setNetworkOverride(options.online);
 }
 
-// Step 5 of start-up: everything after the settings and flags, run under the
-// top-level fault handler.
+// Everything after the settings and flags, run under the top-level fault
+// handler.
 void startServices(const DesktopOptions& options) {
     auto& director = platform::Director::getInstance();
 
-    // The helper modules, reports, the loading scene and advertising.
-    // Every seam between the layers is filled in one place.
+    // The helper modules, reports, the loading scene and advertising: every
+    // seam between the layers is filled in one place, and one left unset is
+    // logged.
     Composition::wire();
-    Trackback::setReporter(UserReport::reportError);
+    Composition::checkRequiredSeams();
 
     // Core services.
     Helper::defaultPixelFormat = platform::PixelFormat::RGBA4444;
@@ -83,12 +83,13 @@ void startServices(const DesktopOptions& options) {
     DeviceScreen::width = win.width;
     DeviceScreen::height = win.height;
     UiLayoutParser::setDesignResolutionSize(1080, 1920, UiLayoutParser::kResolutionExactFit);
+    // A window that draws every picture at half its design size or less
+    // (540 x 960 and smaller) loads the half-size picture set.
+    director.getTextureCache().setHalfSizePictures(
+        std::max(UiLayoutParser::XScale, UiLayoutParser::YScale) <= 0.5);
     // Layout records of the widget kinds are made as their classes from here on.
     WidgetFactories::registerAll();
-    // Records that name an action sequence start it once the layout is built.
-    ActionOperator::install();
     LineNode::registerLayoutKind();
-    Helper::setAnimationLoader([](const std::string& file) { XBatchAnimationLoader::load(file); });
 
     BUBBLE_SPEED = DeviceScreen::height / 1280.0 * 1600.0;
 
@@ -136,7 +137,12 @@ unsigned long long seedFromTime(long long seconds) {
 
 void addStartupSearchPaths() {
     if (auto package = DataHelper::getSearchPath()) {
-        if (!package->empty() && package->back() == '/') {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(*package, ec)) {
+            // Removed by hand or by a cleaner: the shipped data serves again.
+            xlog("Startup: the level package directory " + *package + " is gone; it is forgotten");
+            DataHelper::setSearchPath(std::nullopt);
+        } else if (!package->empty() && package->back() == '/') {
             Helper::addSearchPath(*package, true);
         }
     }
@@ -144,8 +150,8 @@ void addStartupSearchPaths() {
 }
 
 bool start(const DesktopOptions& options) {
-    // Steps 1 and 2: the engine layer is linked in; the fault handler takes over
-    // every fault that escapes a platform callback.
+    // The engine layer is linked in; the fault handler takes over every fault
+    // that escapes a platform callback.
     Trackback::install();
     configurePlatform(options);
 
@@ -156,7 +162,9 @@ bool start(const DesktopOptions& options) {
     d.fixedStep = options.fixedStep;
     d.maxFrames = options.frames;
     d.screenshotPath = options.screenshot;
+    d.renderer = options.renderer;
     auto& director = platform::Director::getInstance();
+    director.setSkipUnchangedFrames(!options.drawEveryFrame);
     if (!director.init(d)) {
         xlog("Startup: the window could not be opened");
         return false;
@@ -167,14 +175,14 @@ bool start(const DesktopOptions& options) {
     const platform::HostScreenSize host = platform::hostScreenSize();
     DeviceScreen::load(host.width, host.height);
 
-    // Step 3: the settings are read on first use; the desktop build has no remote debugger.
-    // Step 4: the flags.
+    // The settings are read on first use; the desktop build has no remote
+    // debugger. Then the flags.
     isPlayer = true;
     isEditor = false;
     RELEASE = true;
     BUBBLE_SPEED = 0;
 
-    // Step 5 runs under the fault handler: a fault ends start-up where it happened.
+    // The services start under the fault handler: a fault ends start-up where it happened.
     platform::guardCall([&] { startServices(options); });
     return true;
 }

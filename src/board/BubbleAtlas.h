@@ -24,6 +24,7 @@ inline constexpr const char* kTexture = "bubbles.png";
 // through the search paths.
 using Source = std::function<std::optional<std::string>()>;
 void setSource(Source source);
+bool hasSource();
 // Forgets the kept description (tests, a new data root).
 void reset();
 

@@ -82,6 +82,10 @@ void BubbleConfig::setSource(Source source) {
     state().source = std::move(source);
 }
 
+bool BubbleConfig::hasSource() {
+    return static_cast<bool>(state().source);
+}
+
 void BubbleConfig::resetInstance() {
     state().config.reset();
 }

@@ -4,7 +4,7 @@
 // lists of plain colours, twins and multi-cell pictures.
 //
 // The process-wide configuration is read once, on the first getInstance(),
-// from the installed source (start-up installs the engine's lazy data-file
+// from the installed source (the wiring installs the engine's lazy data-file
 // reader); it is kept for the life of the process.
 
 #include <functional>
@@ -28,6 +28,7 @@ public:
 
     static const BubbleConfig& getInstance();
     static void setSource(Source source);
+    static bool hasSource();
     // Forgets the kept configuration, so the next getInstance() reads again.
     static void resetInstance();
 

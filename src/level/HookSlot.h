@@ -1,6 +1,7 @@
 #pragma once
-// One installed set of hooks per hook type: start-up (or a test) puts a
-// whole set in, the layer below reads it. An unset hook is an empty function.
+// One installed set of hooks per hook type: the wiring (src/Composition.cpp)
+// puts a whole set in, the layer below reads it. An unset hook is an empty
+// function.
 
 #include <utility>
 

@@ -21,6 +21,14 @@ void setLifeCountSource(std::function<int()> source) {
     countSource() = std::move(source);
 }
 
+bool hasLifeCountSource() {
+    return static_cast<bool>(countSource());
+}
+
+bool hasChangeLifeHandler() {
+    return static_cast<bool>(handler());
+}
+
 int getLifeCount() {
     return countSource() ? countSource()() : DataHelper::getLifeCount();
 }

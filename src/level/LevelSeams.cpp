@@ -1,6 +1,8 @@
 #include "level/LevelSeams.h"
 
+#include "engine/store/DataHelper.h"
 #include "level/HookSlot.h"
+#include "level/boosters/ToolBar.h"
 
 namespace LevelSeams {
 
@@ -24,6 +26,15 @@ double getADHeight() {
 
 std::optional<std::string> getPlayerFacebookId() {
     return hooks().getPlayerFacebookId ? hooks().getPlayerFacebookId() : std::nullopt;
+}
+
+void deselectLongLine() {
+    if (hooks().deselectLongLine) {
+        hooks().deselectLongLine();
+        return;
+    }
+    DataHelper::setChartboosterSelect(ToolBar::BOOSTER_NAME_LONG_LINE, false);
+    DataHelper::flush();
 }
 
 }  // namespace LevelSeams

@@ -1,8 +1,8 @@
 #pragma once
 // What the level scene needs from the layers above it (advertising, the
 // social side, the world map's dialogs). The level layer cannot include
-// them, so start-up (or a test) installs each hook; an unset hook gives the
-// offline, banner-less answer.
+// them, so the wiring (src/Composition.cpp) installs each hook; an unset
+// hook gives the offline, banner-less answer.
 
 #include <functional>
 #include <optional>
@@ -21,12 +21,14 @@ struct Hooks {
     std::function<std::string(int level, const std::string& id)> makeUpdateScoreSting;
     // Starts the upload of the scores the app server has not acknowledged.
     std::function<void()> putUpdateScore;
-    // The friends' pictures on the board, back to a fresh level.
+    // At every level load: the start screen's busy indicator hidden and its
+    // connection-failure dialog closed.
     std::function<void()> resetScoialNode;
     // The world map's dialogs shown over the level (not-enough-money, no-lives,
     // buy-booster) are hidden at a level load.
     std::function<void()> hideMapDialogs;
-    // The long-line booster is deselected in the level-start dialog.
+    // The long-line booster is deselected in the level-start dialog (which
+    // saves the deselection and flushes).
     std::function<void()> deselectLongLine;
 };
 
@@ -37,5 +39,8 @@ const Hooks& hooks();
 void showBannerAD(bool show);
 double getADHeight();
 std::optional<std::string> getPlayerFacebookId();
+// Without the hook the deselection is still saved and flushed, so a booster
+// without stock never stays selected.
+void deselectLongLine();
 
 }  // namespace LevelSeams

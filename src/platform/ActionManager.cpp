@@ -245,6 +245,20 @@ void ActionManager::update(double dt) {
     });
 }
 
+bool ActionManager::hasActiveActions() const {
+    for (const auto& e : entries_) {
+        if (!e->removed && !isTargetPaused(e->target)) {
+            return true;
+        }
+    }
+    for (const auto& q : queues_) {
+        if (!q->removed && !isTargetPaused(q->target)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void ActionManager::clear() {
     // Moved out first: actions let go here may free nodes that call back.
     const auto entries = std::move(entries_);

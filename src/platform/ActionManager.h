@@ -41,6 +41,9 @@ public:
     Action::Ptr getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     size_t getNumberOfRunningActions() const { return entries_.size(); }
+    // True while an action or a queue of a target that is not paused would be
+    // stepped by the next pass (the frame loop may sleep only when none is).
+    bool hasActiveActions() const;
 
     void pauseTarget(const Node* target);
     void resumeTarget(const Node* target);

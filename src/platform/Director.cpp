@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/BMFontConfiguration.h"
 #include "platform/Clock.h"
 #include "platform/Fault.h"
+#include "platform/PictureDecoder.h"
 #include "platform/SpriteFrameCache.h"
 
 namespace platform {
@@ -19,6 +22,11 @@ Director* instance = nullptr;
 constexpr double kFixedStep = 1.0 / 60.0;
 // A frame after a stall (debugger, dragged window) must not throw the game far ahead.
 constexpr double kMaxStep = 0.1;
+// The longest sleep of an idle loop with no timer due at all.
+constexpr double kMaxIdleWait = 1.0;
+
+// The SDL event that ends an idle sleep early; 0 while no event queue runs.
+std::atomic<uint32_t> wakeEventType{0};
 
 }  // namespace
 
@@ -46,6 +54,8 @@ void Director::purge() {
     d->next_.reset();
     d->running_.reset();
     d->textures_.removeAll();
+    // Pictures still queued for decoding are not wanted any more.
+    PictureDecoder::shared().shutdown();
     // Cached frames and font pages hold textures of the renderer that closes below.
     SpriteFrameCache::getInstance().removeSpriteFrames();
     BMFontConfiguration::purgeCache();
@@ -56,6 +66,7 @@ void Director::purge() {
     d->notifications_.removeAllObservers();
     // From here on nodes dying elsewhere leave the (gone) director alone.
     instance = nullptr;
+    wakeEventType = 0;
     d->renderer_.shutdown();
     delete d;
 }
@@ -64,7 +75,14 @@ bool Director::init(const DirectorOptions& options) {
     options_ = options;
     // Textures of an earlier renderer are dead once it is replaced.
     textures_.removeAll();
-    initialised_ = renderer_.init(options.width, options.height, options.headless, options.title);
+    initialised_ = renderer_.init(options.width, options.height, options.headless, options.title,
+                                  options.renderer);
+    if (initialised_) {
+        const uint32_t type = SDL_RegisterEvents(1);
+        wakeEventType = type == static_cast<uint32_t>(-1) ? 0 : type;
+    }
+    // The new target holds nothing yet.
+    SceneChanges::mark();
     return initialised_;
 }
 
@@ -110,6 +128,7 @@ void Director::swapScene() {
     }
     running_ = incoming;
     running_->onEnter();
+    SceneChanges::mark();
 }
 
 void Director::enterBackground() {
@@ -179,6 +198,19 @@ void Director::handleEvent(const SDL_Event& event) {
             } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 enterForeground();
             }
+            // The window's pixels may be gone or stale: the next frame draws them anew.
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    SceneChanges::mark();
+                    break;
+                default:
+                    break;
+            }
             break;
         default:
             break;
@@ -219,7 +251,13 @@ void Director::runFrame(double dt) {
     // A scene asked for during this frame is shown by this frame's draw, and
     // timers it starts on entering first fire on the next frame.
     swapScene();
-    drawScene();
+    const bool changed = SceneChanges::take();
+    if (changed || !skipUnchanged_ || drawNextFrame_) {
+        drawNextFrame_ = false;
+        drawScene();
+    } else {
+        renderer_.skipFrame();
+    }
     ++frames_;
     totalTime_ += dt;
     if (frames_ == 1 && firstFrameHook_) {
@@ -227,6 +265,35 @@ void Director::runFrame(double dt) {
         firstFrameHook_ = nullptr;
         guardCall(hook);
     }
+}
+
+double Director::idleSeconds() const {
+    if (everyFrameHooks_ > 0 || next_ || SceneChanges::pending() || scheduler_.hasActiveUpdates() ||
+        actions_.hasActiveActions()) {
+        return 0;
+    }
+    return std::min(scheduler_.secondsUntilNextEntry().value_or(kMaxIdleWait), kMaxIdleWait);
+}
+
+void Director::waitForEvents(double seconds) {
+    if (seconds <= 0) {
+        return;
+    }
+    // Rounded up: waking a hair before a timer is due would cost it a frame.
+    const int ms = static_cast<int>(std::ceil(seconds * 1000.0));
+    // Input, a window event or wakeUp ends the wait; the event stays queued
+    // for the next frame.
+    SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void Director::wakeUp() {
+    const uint32_t type = wakeEventType.load();
+    if (type == 0) {
+        return;
+    }
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
 }
 
 int Director::mainLoop() {
@@ -237,22 +304,38 @@ int Director::mainLoop() {
     renderer_.setKeepLastFrame(!options_.screenshotPath.empty());
     double last = monotonicSeconds();
     bool first = true;
+    // A planned sleep is frame time that passed, not a stall to cut short.
+    double longestStep = kMaxStep;
     while (!quit_ && (options_.maxFrames < 0 || frames_ < options_.maxFrames)) {
         const double start = monotonicSeconds();
         double dt = kFixedStep;
         if (!options_.fixedStep) {
-            dt = first ? interval_ : std::clamp(start - last, 0.0, kMaxStep);
+            dt = first ? interval_ : std::clamp(start - last, 0.0, longestStep);
         }
         last = start;
         first = false;
+        // The screenshot shows the last frame as drawn, skipped or not.
+        if (!options_.screenshotPath.empty() && frames_ + 1 == options_.maxFrames) {
+            drawNextFrame();
+        }
+        const long drawnBefore = renderer_.drawnFrames();
         runFrame(dt);
+        longestStep = kMaxStep;
         if (!renderer_.isHeadless()) {
             const double spent = monotonicSeconds() - start;
-            if (spent < interval_) {
+            // A fixed step is game time by frames: sleeping longer would slow the game.
+            const double idle =
+                !options_.fixedStep && renderer_.drawnFrames() == drawnBefore ? idleSeconds() : 0;
+            if (idle > interval_) {
+                longestStep = std::max(kMaxStep, idle + interval_);
+                waitForEvents(idle - spent);
+            } else if (spent < interval_) {
                 SDL_Delay(static_cast<uint32_t>((interval_ - spent) * 1000.0));
             }
         }
     }
+    // Frames drawn against frames run tell what the skipping saved.
+    std::fprintf(stderr, "Director: %ld frames run, %ld drawn\n", frames_, renderer_.drawnFrames());
     int code = 0;
     if (!options_.screenshotPath.empty() && !renderer_.saveScreenshot(options_.screenshotPath)) {
         code = 1;

@@ -6,6 +6,13 @@
 // One frame: SDL events and touches, frame-start hooks (completed HTTP
 // requests are delivered there), scheduler, actions, draw. 60 frames a second;
 // with fixedStep every frame advances exactly 1/60 s.
+//
+// A frame in which nothing visible changed (SceneChanges) is neither drawn nor
+// presented. In a window the loop then sleeps on the event queue while
+// nothing is due: no per-frame update, action or frame hook wants the next
+// frame, until the scheduler's next timed entry or the next input, whichever
+// comes first. The step after such a sleep is the time slept, so timers keep
+// their exact times.
 
 #include <functional>
 #include <memory>
@@ -16,6 +23,7 @@
 #include "platform/AnimationCache.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Renderer.h"
+#include "platform/RendererChoice.h"
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
 #include "platform/Texture.h"
@@ -33,6 +41,7 @@ struct DirectorOptions {
     long maxFrames = -1;         // quit after this many frames; -1 runs until closed
     std::string screenshotPath;  // saved from the last frame when set
     std::string title = "Hexpop";
+    RendererMode renderer = RendererMode::Auto;  // for a window; headless draws in software
 };
 
 class Director {
@@ -69,7 +78,25 @@ public:
     Size getWinSize() const { return Size(options_.width, options_.height); }
     void setAnimationInterval(double seconds) { interval_ = seconds; }
     double getAnimationInterval() const { return interval_; }
-    void setClearColor(const Color4B& c) { clearColor_ = c; }
+    void setClearColor(const Color4B& c) {
+        if (!(c == clearColor_)) {
+            clearColor_ = c;
+            SceneChanges::mark();
+        }
+    }
+    // Frames in which nothing changed are skipped (the default); off, every
+    // frame is drawn (tests compare the two).
+    void setSkipUnchangedFrames(bool on) { skipUnchanged_ = on; }
+    bool skipsUnchangedFrames() const { return skipUnchanged_; }
+    // Frames drawn and presented, apart from the frames run.
+    long getDrawnFrameCount() const { return renderer_.drawnFrames(); }
+    // The next frame is drawn even if nothing changed: its picture is wanted
+    // (a screenshot of a frame that would have been skipped).
+    void drawNextFrame() { drawNextFrame_ = true; }
+    // Seconds a window's loop may sleep after a frame that drew nothing: 0
+    // while anything wants the next frame (a per-frame update, an action, a
+    // frame hook, a change), else up to the scheduler's next timed entry.
+    double idleSeconds() const;
 
     // Runs until the window closes, end() is called or maxFrames have run.
     // Returns the process exit code.
@@ -82,8 +109,18 @@ public:
     double getTotalTime() const { return totalTime_; }
 
     // Called at the start of every frame, after input.
+    // A hook that needs every frame keeps the loop from sleeping past one; a
+    // hook that only delivers what another thread finished passes false and
+    // has that thread call wakeUp.
     using FrameHook = std::function<void(double dt)>;
-    void addFrameStartHook(FrameHook hook) { frameStartHooks_.push_back(std::move(hook)); }
+    void addFrameStartHook(FrameHook hook, bool needsEveryFrame = true) {
+        frameStartHooks_.push_back(std::move(hook));
+        if (needsEveryFrame) {
+            ++everyFrameHooks_;
+        }
+    }
+    // Ends the loop's sleep early; safe from any thread.
+    static void wakeUp();
     // Called once after the first frame was presented (start-up timing).
     void setFirstFrameHook(std::function<void()> hook) { firstFrameHook_ = std::move(hook); }
     // The app's background and foreground notifications (window minimised/restored).
@@ -107,6 +144,7 @@ private:
     void pollEvents();
     void swapScene();
     void drawScene();
+    void waitForEvents(double seconds);
 
     DirectorOptions options_;
     bool initialised_ = false;
@@ -127,6 +165,9 @@ private:
     Vec2 touchLocation_;
     long frames_ = 0;
     double totalTime_ = 0;
+    bool skipUnchanged_ = true;
+    bool drawNextFrame_ = false;  // the next frame is drawn whatever happens
+    size_t everyFrameHooks_ = 0;
     std::vector<FrameHook> frameStartHooks_;
     std::function<void()> firstFrameHook_;
     std::function<void()> onBackground_, onForeground_, onQuit_;

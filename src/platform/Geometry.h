@@ -81,4 +81,18 @@ struct AffineTransform {
     }
 };
 
+// The upright box around the rectangle (0, 0, size) under `t`.
+inline Rect boundsUnder(const AffineTransform& t, const Size& size) {
+    const Vec2 corners[4] = {t.apply({0, 0}), t.apply({size.width, 0}),
+                             t.apply({size.width, size.height}), t.apply({0, size.height})};
+    double minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& p : corners) {
+        minX = p.x < minX ? p.x : minX;
+        maxX = p.x > maxX ? p.x : maxX;
+        minY = p.y < minY ? p.y : minY;
+        maxY = p.y > maxY ? p.y : maxY;
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
 }  // namespace platform

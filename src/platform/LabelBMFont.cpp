@@ -120,6 +120,7 @@ std::vector<uint32_t> LabelBMFont::wrapped(const std::vector<uint32_t>& codePoin
 }
 
 void LabelBMFont::relayout() {
+    markChanged();
     glyphs_.clear();
     if (!font_ || text_.empty()) {
         setContentSize(Size());

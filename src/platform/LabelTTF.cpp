@@ -103,6 +103,7 @@ void LabelTTF::setOutline(double thickness, const Color3B& color) {
     if (color != outlineColor_) {
         outlineColor_ = color;
         imageDirty_ = true;
+        markChanged();
     }
     if (kept != outline_) {
         outline_ = kept;
@@ -149,6 +150,7 @@ void LabelTTF::relayout() {
     layout_ = text_.empty() ? TextLayout() : text::layout(font(), text_, box);
     setContentSize(Size(layout_.width, layout_.height));
     imageDirty_ = true;
+    markChanged();
 }
 
 std::shared_ptr<Texture2D> LabelTTF::getTexture() {

@@ -132,6 +132,7 @@ void Node::addChild(const Ptr& child, int zOrder, const std::string& name) {
 void Node::detachChild(const Ptr& childRef, bool cleanup) {
     // The caller's reference may be the very element erased below.
     Ptr child = childRef;
+    child->markChanged();
     if (child->running_) {
         child->onExit();
         if (child->parent_ != this) {
@@ -184,6 +185,7 @@ void Node::reorderChild(const Ptr& child, int zOrder) {
         // A reordered child goes after the siblings already at that z-order.
         child->arrival_ = nextArrival_++;
         childrenDirty_ = true;
+        child->markChanged();
     }
 }
 
@@ -196,6 +198,7 @@ void Node::setLocalZOrder(int z) {
         arrival_ = parent_->nextArrival_++;
         parent_->childrenDirty_ = true;
     }
+    markChanged();
 }
 
 void Node::sortChildren() const {
@@ -296,17 +299,7 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& local) const {
 }
 
 Rect Node::getBoundingBox() const {
-    AffineTransform t = getNodeToParentTransform();
-    const double w = contentSize_.width, h = contentSize_.height;
-    const Vec2 corners[4] = {t.apply({0, 0}), t.apply({w, 0}), t.apply({w, h}), t.apply({0, h})};
-    double minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& p : corners) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
+    return boundsUnder(getNodeToParentTransform(), contentSize_);
 }
 
 // --- life cycle ---
@@ -324,6 +317,7 @@ void Node::fireNodeEvent(NodeEvent e) {
 void Node::onEnter() {
     Ptr keep = weak_from_this().lock();
     running_ = true;
+    markChanged();
     resume();
     fireNodeEvent(NodeEvent::Enter);
     for (const Ptr& child : childrenSnapshot()) {
@@ -338,6 +332,7 @@ void Node::onEnter() {
 
 void Node::onExit() {
     Ptr keep = weak_from_this().lock();
+    markChanged();
     running_ = false;
     pause();
     fireNodeEvent(NodeEvent::Exit);

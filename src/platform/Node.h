@@ -4,6 +4,14 @@
 // with ignoreAnchorPointForPosition has its lower-left corner at its position
 // (layers and scenes do this); every other node is placed by its anchor.
 // Rotation is in degrees, positive clockwise.
+//
+// Frames that change nothing are not drawn: every setter of something drawn
+// calls markChanged(), which tells the director that the next frame must be
+// drawn while the node is in the running scene. A node kind whose drawing
+// depends on state of its own (a picture, a text, particles, a clipping
+// rectangle, a scroll offset) calls markChanged() wherever that state changes,
+// and only when it really changed; changes made through Node's own setters
+// (position, scale, colour, children, ...) are marked already.
 
 #include <functional>
 #include <memory>
@@ -11,6 +19,7 @@
 #include <vector>
 
 #include "platform/Geometry.h"
+#include "platform/SceneChanges.h"
 #include "platform/Scheduler.h"
 
 namespace platform {
@@ -51,8 +60,10 @@ public:
 
     // --- properties ---
     void setPosition(const Vec2& p) {
-        position_ = p;
-        transformDirty();
+        if (p != position_) {
+            position_ = p;
+            transformDirty();
+        }
     }
     void setPosition(double x, double y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return position_; }
@@ -61,14 +72,18 @@ public:
     double getPositionX() const { return position_.x; }
     double getPositionY() const { return position_.y; }
     void setAnchorPoint(const Vec2& a) {
-        anchor_ = a;
-        transformDirty();
+        if (a != anchor_) {
+            anchor_ = a;
+            transformDirty();
+        }
     }
     const Vec2& getAnchorPoint() const { return anchor_; }
     Vec2 getAnchorPointInPoints() const;
     virtual void setContentSize(const Size& s) {
-        contentSize_ = s;
-        transformDirty();
+        if (s != contentSize_) {
+            contentSize_ = s;
+            transformDirty();
+        }
     }
     const Size& getContentSize() const { return contentSize_; }
     void setScale(double s) {
@@ -76,26 +91,41 @@ public:
         setScaleY(s);
     }
     void setScaleX(double s) {
-        scaleX_ = s;
-        transformDirty();
+        if (s != scaleX_) {
+            scaleX_ = s;
+            transformDirty();
+        }
     }
     void setScaleY(double s) {
-        scaleY_ = s;
-        transformDirty();
+        if (s != scaleY_) {
+            scaleY_ = s;
+            transformDirty();
+        }
     }
     double getScaleX() const { return scaleX_; }
     double getScaleY() const { return scaleY_; }
     double getScale() const { return scaleX_; }
     void setRotation(double degrees) {
-        rotation_ = degrees;
-        transformDirty();
+        if (degrees != rotation_) {
+            rotation_ = degrees;
+            transformDirty();
+        }
     }
     double getRotation() const { return rotation_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) {
+        if (v != visible_) {
+            // Showing or hiding is seen unless an ancestor hides it anyway.
+            visible_ = true;
+            markChanged();
+            visible_ = v;
+        }
+    }
     bool isVisible() const { return visible_; }
     void ignoreAnchorPointForPosition(bool ignore) {
-        ignoreAnchor_ = ignore;
-        transformDirty();
+        if (ignore != ignoreAnchor_) {
+            ignoreAnchor_ = ignore;
+            transformDirty();
+        }
     }
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
     void setLocalZOrder(int z);
@@ -104,13 +134,45 @@ public:
     int getTag() const { return tag_; }
     void setName(const std::string& name) { name_ = name; }
     const std::string& getName() const { return name_; }
-    virtual void setOpacity(uint8_t o) { opacity_ = o; }
+    // Kinds that override these call the base, which marks the change.
+    virtual void setOpacity(uint8_t o) {
+        if (o != opacity_) {
+            opacity_ = o;
+            markChanged();
+        }
+    }
     uint8_t getOpacity() const { return opacity_; }
-    virtual void setColor(const Color3B& c) { color_ = c; }
+    virtual void setColor(const Color3B& c) {
+        if (c != color_) {
+            color_ = c;
+            markChanged();
+        }
+    }
     const Color3B& getColor() const { return color_; }
     // Children multiply their opacity by this node's when true (the default).
-    void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
+    void setCascadeOpacityEnabled(bool on) {
+        if (on != cascadeOpacity_) {
+            cascadeOpacity_ = on;
+            markChanged();
+        }
+    }
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+
+    // The hook of the frame skipping: the next frame is drawn when this node
+    // is in the running scene and shown (it and every ancestor visible).
+    // Changes to other nodes are drawn by no frame; entering the running
+    // scene or being shown marks a change of its own.
+    void markChanged() const {
+        if (!running_ || SceneChanges::pending()) {
+            return;
+        }
+        for (const Node* n = this; n != nullptr; n = n->parent_) {
+            if (!n->visible_) {
+                return;
+            }
+        }
+        SceneChanges::mark();
+    }
 
     // --- transforms ---
     AffineTransform getNodeToParentTransform() const;
@@ -180,7 +242,10 @@ public:
     virtual void draw(Renderer& renderer, const AffineTransform& world, double opacity) {}
 
 protected:
-    void transformDirty() { transformDirty_ = true; }
+    void transformDirty() {
+        transformDirty_ = true;
+        markChanged();
+    }
     void fireNodeEvent(NodeEvent e);
 
 private:

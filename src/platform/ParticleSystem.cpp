@@ -96,6 +96,7 @@ void ParticleSystem::setConfig(const ParticleConfig& config, const std::string& 
         if (!baseDir.empty() && FileUtils::isSafeDataName(name) &&
             !FileUtils::getInstance().fullPathForFilename(beside).empty()) {
             texture_ = Director::getInstance().getTextureCache().addImage(beside);
+            markChanged();
         } else {
             setTextureFile(name);
         }
@@ -109,6 +110,9 @@ void ParticleSystem::stopSystem() {
 }
 
 void ParticleSystem::resetSystem() {
+    if (!particles_.empty()) {
+        markChanged();
+    }
     particles_.clear();
     active_ = true;
     elapsed_ = 0;
@@ -124,6 +128,7 @@ void ParticleSystem::setTotalParticles(int count) {
     config_.totalParticles = count;
     if (particles_.size() > static_cast<size_t>(count)) {
         particles_.resize(static_cast<size_t>(count));
+        markChanged();
     }
 }
 
@@ -138,6 +143,7 @@ bool ParticleSystem::setTextureFile(const std::string& name) {
         return false;
     }
     texture_ = std::move(texture);
+    markChanged();
     return true;
 }
 
@@ -244,6 +250,10 @@ void ParticleSystem::update(double dt) {
     if (!std::isfinite(dt) || dt < 0) {
         return;
     }
+    // Live particles move every step; the last ones leaving must be drawn away too.
+    if (!particles_.empty()) {
+        markChanged();
+    }
     // Age and move the live particles, dropping those whose life is over.
     size_t kept = 0;
     for (size_t i = 0; i < particles_.size(); ++i) {
@@ -278,6 +288,9 @@ void ParticleSystem::update(double dt) {
                     emit(origin);
                 }
             }
+        }
+        if (!particles_.empty()) {
+            markChanged();
         }
         elapsed_ += dt;
         if (config_.duration >= 0 && elapsed_ >= config_.duration) {

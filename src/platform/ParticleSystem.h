@@ -124,7 +124,10 @@ public:
 
     // --- look ---
     // Without a texture the particles draw as plain tinted squares.
-    void setTexture(std::shared_ptr<Texture2D> texture) { texture_ = std::move(texture); }
+    void setTexture(std::shared_ptr<Texture2D> texture) {
+        texture_ = std::move(texture);
+        markChanged();
+    }
     // Loads a picture through the search paths; a refused or missing name
     // leaves the texture as it was and returns false (logged).
     bool setTextureFile(const std::string& name);
@@ -132,6 +135,7 @@ public:
     void setBlendFunc(int source, int destination) {
         config_.blendSource = source;
         config_.blendDestination = destination;
+        markChanged();
     }
     void setBlendAdditive(bool on) { setBlendFunc(770, on ? 1 : 771); }
     bool isBlendAdditive() const { return config_.isAdditive(); }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/RendererProbe.h"
+
 namespace platform {
 
 namespace {
@@ -42,7 +44,8 @@ Renderer::~Renderer() {
     shutdown();
 }
 
-bool Renderer::init(int width, int height, bool headless, const std::string& title) {
+bool Renderer::init(int width, int height, bool headless, const std::string& title,
+                    RendererMode mode) {
     shutdown();
     if (width <= 0 || height <= 0) {
         std::fprintf(stderr, "Renderer: bad window size %dx%d\n", width, height);
@@ -50,8 +53,16 @@ bool Renderer::init(int width, int height, bool headless, const std::string& tit
     }
     width_ = width;
     height_ = height;
+    drawnFrames_ = 0;
     // With the dummy driver there is no display to open a window on.
     headless_ = headless || dummyVideoDriver();
+
+    // Auto asks a child process what the accelerated renderer would be before
+    // this process starts its own video subsystem.
+    std::optional<AcceleratedRendererInfo> probed;
+    if (!headless_ && mode == RendererMode::Auto) {
+        probed = probeAcceleratedRenderer();
+    }
 
     // Headless needs no video subsystem, only events for the frame loop.
     uint32_t wanted = headless_ ? SDL_INIT_EVENTS : SDL_INIT_VIDEO;
@@ -78,12 +89,7 @@ bool Renderer::init(int width, int height, bool headless, const std::string& tit
             shutdown();
             return false;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (renderer_ == nullptr) {
-            std::fprintf(stderr, "Renderer: no accelerated renderer (%s), using software\n",
-                         SDL_GetError());
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        }
+        renderer_ = openWindowRenderer(mode, probed);
     }
     if (renderer_ == nullptr) {
         std::fprintf(stderr, "Renderer: cannot create a renderer: %s\n", SDL_GetError());
@@ -99,6 +105,45 @@ bool Renderer::init(int width, int height, bool headless, const std::string& tit
         return false;
     }
     return true;
+}
+
+SDL_Renderer* Renderer::openWindowRenderer(RendererMode mode,
+                                           const std::optional<AcceleratedRendererInfo>& probed) {
+    if (mode == RendererMode::Accelerated) {
+        // Forced: whatever accelerated renderer opens is used, even a rasteriser.
+        SDL_Renderer* accelerated = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (accelerated != nullptr) {
+            const AcceleratedRendererInfo info = describeRenderer(accelerated);
+            if (chooseRenderer(mode, info) == RendererKind::Accelerated) {
+                std::fprintf(stderr, "Renderer: accelerated, %s %s\n", info.name.c_str(),
+                             info.driver.c_str());
+                return accelerated;
+            }
+            SDL_DestroyRenderer(accelerated);
+        }
+        std::fprintf(stderr, "Renderer: no accelerated renderer (%s), using software\n",
+                     SDL_GetError());
+    } else if (mode == RendererMode::Auto) {
+        if (chooseRenderer(mode, probed) == RendererKind::Accelerated) {
+            if (SDL_Renderer* accelerated =
+                    SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED)) {
+                std::fprintf(stderr, "Renderer: accelerated, %s %s\n", probed->name.c_str(),
+                             probed->driver.c_str());
+                return accelerated;
+            }
+            std::fprintf(stderr, "Renderer: the accelerated renderer did not open (%s)\n",
+                         SDL_GetError());
+        }
+        std::fprintf(stderr, "Renderer: software (%s%s%s)\n",
+                     probed ? probed->name.c_str() : "no accelerated renderer",
+                     probed && !probed->driver.empty() ? " on " : "",
+                     probed ? probed->driver.c_str() : "");
+    }
+    // The window's framebuffer is drawn into and presented as it is: SDL would
+    // otherwise copy it through an OpenGL texture every frame, which on a
+    // software rasteriser costs more than all of the game's own drawing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
 }
 
 void Renderer::shutdown() {
@@ -138,9 +183,11 @@ void Renderer::beginFrame(const Color4B& clear) {
     vertices_.clear();
     indices_.clear();
     batchTexture_ = nullptr;
+    clip_.reset();
     if (renderer_ == nullptr) {
         return;
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     RasterTimer timer(rasterSeconds_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -202,6 +249,28 @@ void Renderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
     drawQuad(white_.get(), corners, kCentre, color, false);
 }
 
+void Renderer::setClipRect(const std::optional<Rect>& rect) {
+    flush();
+    clip_ = rect;
+    if (renderer_ == nullptr) {
+        return;
+    }
+    if (!rect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Window points are y up; SDL's pixels are y down. Edges are rounded as
+    // copied rectangles round theirs, so a cut lines up with the pictures.
+    const long x0 = std::lround(rect->minX());
+    const long x1 = std::lround(rect->maxX());
+    const long y0 = std::lround(height_ - rect->maxY());
+    const long y1 = std::lround(height_ - rect->minY());
+    const SDL_Rect cut{static_cast<int>(x0), static_cast<int>(y0),
+                       static_cast<int>(std::max(1L, x1 - x0)),
+                       static_cast<int>(std::max(1L, y1 - y0))};
+    SDL_RenderSetClipRect(renderer_, &cut);
+}
+
 void Renderer::flush() {
     submitGeometry();
     if (batchUsed_) {
@@ -238,8 +307,9 @@ bool Renderer::copyAsRect(const Texture2D* texture, const Vec2 corners[4], const
         }
     }
     SDL_Texture* tex = texture->sdl();
-    const double tw = texture->pixelsWide();
-    const double th = texture->pixelsHigh();
+    // Source rectangles are in the pixels the texture holds.
+    const double tw = texture->storedWide();
+    const double th = texture->storedHigh();
     const double u0 = std::min(uv[0].x, uv[1].x) * tw, u1 = std::max(uv[0].x, uv[1].x) * tw;
     const double v0 = std::min(uv[0].y, uv[3].y) * th, v1 = std::max(uv[0].y, uv[3].y) * th;
     const SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
@@ -370,6 +440,13 @@ void Renderer::endFrame() {
         SDL_RenderPresent(renderer_);
     }
     rasterSecondsLastFrame_ = rasterSeconds_;
+    ++drawnFrames_;
+}
+
+void Renderer::skipFrame() {
+    scaledCopies_.repeatLastFrame();
+    drawCallsLastFrame_ = 0;
+    rasterSecondsLastFrame_ = 0;
 }
 
 bool Renderer::saveScreenshot(const std::string& path) {

@@ -2,15 +2,19 @@
 // SDL2 window and renderer. Draws transformed, tinted quads through
 // SDL_RenderGeometry, batching consecutive quads of one texture and blend mode.
 // Headless mode renders into an offscreen software surface, so screenshots work
-// without a display.
+// without a display. A window gets an accelerated renderer only on real
+// graphics hardware (RendererChoice); otherwise SDL's software renderer draws
+// straight into the window's framebuffer.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ScaledCopyCache.h"
 
 #include "platform/Geometry.h"
+#include "platform/RendererChoice.h"
 #include "platform/Texture.h"
 
 struct SDL_Window;
@@ -27,7 +31,8 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // Opens a window (or the offscreen target when headless). False on failure (logged).
-    bool init(int width, int height, bool headless, const std::string& title);
+    bool init(int width, int height, bool headless, const std::string& title,
+              RendererMode mode = RendererMode::Auto);
     void shutdown();
     bool isHeadless() const { return headless_; }
     int width() const { return width_; }
@@ -42,7 +47,21 @@ public:
     void drawQuad(const Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4],
                   const Color4B& tint, bool additive = false);
     void fillQuad(const Vec2 corners[4], const Color4B& color);
+    // Cuts what is drawn from now on to a window rectangle (points, y up;
+    // not empty: a caller with nothing to show skips its drawing); nothing
+    // draws everywhere again. Quads already batched are drawn under the old
+    // cut first. Every frame begins uncut.
+    void setClipRect(const std::optional<Rect>& rect);
+    const std::optional<Rect>& clipRect() const { return clip_; }
     void endFrame();  // flushes and presents
+    // A frame in which nothing changed: nothing is drawn or presented, and the
+    // prepared copies age as if the last frame had been drawn again, so the
+    // frames drawn later come out as they would have without the skipping.
+    void skipFrame();
+    // Frames drawn and presented since init.
+    long drawnFrames() const { return drawnFrames_; }
+    // The software renderer draws (always so when headless).
+    bool isSoftware() const { return software_; }
 
     // Saves the last presented frame as PNG.
     bool saveScreenshot(const std::string& path);
@@ -65,6 +84,8 @@ private:
     bool copyAsRect(const Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4],
                     const Color4B& tint);
     SDL_Surface* readPixels() const;
+    SDL_Renderer* openWindowRenderer(RendererMode mode,
+                                     const std::optional<AcceleratedRendererInfo>& probed);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -73,6 +94,7 @@ private:
     bool keepLastFrame_ = false;
     uint32_t subsystems_ = 0;  // SDL subsystems this renderer initialised
     std::shared_ptr<Texture2D> white_;
+    std::optional<Rect> clip_;
     bool headless_ = false;
     bool software_ = false;  // SDL's software renderer (always so when headless)
     int width_ = 0, height_ = 0;
@@ -90,6 +112,7 @@ private:
     bool batchUsed_ = false;  // the current batch holds at least one quad
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
+    long drawnFrames_ = 0;
     double rasterSeconds_ = 0;
     double rasterSecondsLastFrame_ = 0;
 };

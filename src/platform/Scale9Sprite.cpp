@@ -106,6 +106,7 @@ void Scale9Sprite::setSpriteFrame(const SpriteFrame::Ptr& frame) {
         return;
     }
     frame_ = frame;
+    markChanged();
     setContentSize(frame->getOriginalSize());
 }
 

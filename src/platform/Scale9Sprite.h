@@ -33,7 +33,10 @@ public:
     void setSpriteFrame(const SpriteFrame::Ptr& frame);
     bool setSpriteFrame(const std::string& name);
     const SpriteFrame::Ptr& getSpriteFrame() const { return frame_; }
-    void setCapInsets(const Rect& insets) { capInsets_ = insets; }
+    void setCapInsets(const Rect& insets) {
+        capInsets_ = insets;
+        markChanged();
+    }
     const Rect& getCapInsets() const { return capInsets_; }
     // The size the slices fill: the content size.
     void setPreferredSize(const Size& size) { setContentSize(size); }

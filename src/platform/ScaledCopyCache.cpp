@@ -36,6 +36,7 @@ SDL_Texture* ScaledCopyCache::find(SDL_Renderer* renderer, SDL_Texture* source, 
         static_cast<uint32_t>(tint.r) << 16 | static_cast<uint32_t>(tint.g) << 8 | tint.b;
     Entry& e = entries_[Key{sourceId, src.x, src.y, src.w, src.h, w, h, rgb}];
     e.lastFrame = frame_;
+    ++e.usesThisFrame;
     if (e.texture) {
         return e.texture.get();
     }
@@ -115,9 +116,27 @@ void ScaledCopyCache::evictOldest() {
     entries_.erase(oldest);
 }
 
+void ScaledCopyCache::repeatLastFrame() {
+    for (auto& [key, e] : entries_) {
+        if (e.lastFrame + 1 != frame_) {
+            continue;
+        }
+        e.lastFrame = frame_;
+        e.usesThisFrame = e.usesLastFrame;
+        // The copy itself is made by the next find, which the next drawn frame
+        // makes, before it draws anything from it.
+        if (!e.texture) {
+            e.uses += e.usesLastFrame;
+        }
+    }
+    endFrame();
+}
+
 void ScaledCopyCache::endFrame() {
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
+        it->second.usesLastFrame = it->second.usesThisFrame;
+        it->second.usesThisFrame = 0;
         const uint64_t idle = frame_ - it->second.lastFrame;
         const bool drop =
             it->second.texture ? idle > kUnusedFramesKept : idle > kSightingFramesKept;

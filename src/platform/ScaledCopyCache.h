@@ -24,6 +24,11 @@ public:
                       const SDL_Rect& src, int w, int h, SDL_Color tint);
     // Ages the entries once a frame and lets go of those no longer drawn.
     void endFrame();
+    // A frame that was not drawn because nothing changed: it would have asked
+    // for exactly what the last drawn frame asked for, so each entry counts
+    // those requests again. The copies then appear on the same frames as they
+    // would have with every frame drawn.
+    void repeatLastFrame();
     void clear();
     size_t bytes() const { return bytes_; }
     size_t size() const { return entries_.size(); }
@@ -45,6 +50,8 @@ private:
         std::unique_ptr<SDL_Texture, TextureDeleter> texture;
         uint64_t lastFrame = 0;
         int uses = 0;
+        int usesThisFrame = 0;
+        int usesLastFrame = 0;
         size_t bytes = 0;
     };
 

@@ -97,6 +97,28 @@ bool Scheduler::paused(SchedulerTarget target) const {
     return pausedTargets_.find(target) != pausedTargets_.end();
 }
 
+bool Scheduler::hasActiveUpdates() const {
+    return std::any_of(updates_.begin(), updates_.end(),
+                       [this](const auto& u) { return !u->removed && !paused(u->target); });
+}
+
+std::optional<double> Scheduler::secondsUntilNextEntry() const {
+    if (!(timeScale_ > 0)) {
+        return std::nullopt;
+    }
+    std::optional<double> soonest;
+    for (const auto& e : entries_) {
+        if (e->removed || paused(e->target)) {
+            continue;
+        }
+        const double left = std::max(0.0, e->interval - e->elapsed) / timeScale_;
+        if (!soonest || left < *soonest) {
+            soonest = left;
+        }
+    }
+    return soonest;
+}
+
 void Scheduler::update(double dt) {
     const double scaled = dt * timeScale_;
     // Both snapshots are taken up front, so whatever a callback schedules waits

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -50,6 +51,12 @@ public:
     // Multiplies the dt every callback sees (1 by default).
     void setTimeScale(double scale) { timeScale_ = scale; }
     double getTimeScale() const { return timeScale_; }
+
+    // True while a per-frame update of a target that is not paused exists.
+    bool hasActiveUpdates() const;
+    // Seconds of frame time until the first timed entry that is not paused
+    // fires; nullopt when none would (no entries, or a time scale of 0).
+    std::optional<double> secondsUntilNextEntry() const;
 
     // One pass: update callbacks first, then timed entries.
     void update(double dt);

@@ -65,6 +65,7 @@ Sprite::Sprite() {
 
 void Sprite::setTexture(std::shared_ptr<Texture2D> texture) {
     texture_ = std::move(texture);
+    markChanged();
     // A sprite without a rectangle yet shows the whole picture.
     if (texture_ && (rect_.size.width <= 0 || rect_.size.height <= 0)) {
         setTextureRect(Rect(0, 0, texture_->pixelsWide(), texture_->pixelsHigh()));
@@ -78,6 +79,7 @@ void Sprite::setSpriteFrame(const SpriteFrame::Ptr& frame) {
     frame_ = frame;
     texture_ = frame->getTexture();
     offset_ = frame->getOffset();
+    markChanged();
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
 }
 
@@ -101,6 +103,7 @@ SpriteFrame::Ptr Sprite::getSpriteFrame() const {
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
     rect_ = rect;
     rotated_ = rotated;
+    markChanged();
     setContentSize(untrimmedSize);
 }
 

@@ -39,7 +39,10 @@ public:
     const Rect& getTextureRect() const { return rect_; }
     bool isTextureRectRotated() const { return rotated_; }
     // Offset of the drawn rectangle's centre from the untrimmed size's centre.
-    void setFrameOffset(const Vec2& offset) { offset_ = offset; }
+    void setFrameOffset(const Vec2& offset) {
+        offset_ = offset;
+        markChanged();
+    }
     const Vec2& getFrameOffset() const { return offset_; }
 
     // Shows the frame: texture, rectangle, rotation, offset; the content size
@@ -50,11 +53,26 @@ public:
     // The frame the sprite shows now (the one given, unless the rectangle,
     // offset or size were changed since).
     SpriteFrame::Ptr getSpriteFrame() const;
-    void setFlippedX(bool f) { flipX_ = f; }
-    void setFlippedY(bool f) { flipY_ = f; }
+    void setFlippedX(bool f) {
+        if (f != flipX_) {
+            flipX_ = f;
+            markChanged();
+        }
+    }
+    void setFlippedY(bool f) {
+        if (f != flipY_) {
+            flipY_ = f;
+            markChanged();
+        }
+    }
     bool isFlippedX() const { return flipX_; }
     bool isFlippedY() const { return flipY_; }
-    void setBlendAdditive(bool on) { additive_ = on; }
+    void setBlendAdditive(bool on) {
+        if (on != additive_) {
+            additive_ = on;
+            markChanged();
+        }
+    }
 
     void draw(Renderer& renderer, const AffineTransform& world, double opacity) override;
 

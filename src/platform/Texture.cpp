@@ -3,14 +3,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
+#include "platform/PictureDecoder.h"
 
 namespace platform {
 
@@ -75,19 +79,23 @@ std::optional<Dimensions> declaredDimensions(const std::string& b) {
     return std::nullopt;
 }
 
+// The start of a file, enough for a PNG header or a JPEG's first segments.
+std::string readHead(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(64 * 1024, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return head;
+}
+
 bool acceptableSize(int w, int h) {
     return w > 0 && h > 0 && w <= kMaxTextureSide && h <= kMaxTextureSide;
 }
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
 }  // namespace
 
 Texture2D::Texture2D(SDL_Texture* t, SDL_Renderer* owner, int w, int h)
-    : texture_(t), owner_(owner), width_(w), height_(h) {
+    : texture_(t), owner_(owner), width_(w), height_(h), storedWidth_(w), storedHeight_(h) {
     static uint64_t nextId = 0;
     id_ = ++nextId;
     liveTextures().insert(this);
@@ -95,32 +103,80 @@ Texture2D::Texture2D(SDL_Texture* t, SDL_Renderer* owner, int w, int h)
 
 Texture2D::~Texture2D() {
     liveTextures().erase(this);
+    if (pending_) {
+        PictureDecoder::shared().abandon(pending_->job);
+    }
     if (texture_ != nullptr) {
         SDL_DestroyTexture(texture_);
     }
 }
 
+SDL_Texture* Texture2D::sdl() const {
+    if (pending_) {
+        upload();
+    }
+    return texture_;
+}
+
+int Texture2D::storedWide() const {
+    sdl();
+    return storedWidth_;
+}
+
+int Texture2D::storedHigh() const {
+    sdl();
+    return storedHeight_;
+}
+
 namespace {
 
-// Stops at the first pixel that is not fully opaque, so atlases cost little.
-bool allOpaque(const SDL_Surface& rgba) {
-    for (int y = 0; y < rgba.h; ++y) {
-        const auto* row =
-            static_cast<const uint8_t*>(rgba.pixels) + static_cast<size_t>(y) * rgba.pitch;
-        for (int x = 0; x < rgba.w; ++x) {
-            if (row[x * 4 + 3] != 0xFF) {
-                return false;
-            }
-        }
+SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface& rgba, const std::string& name) {
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, &rgba);
+    if (tex == nullptr) {
+        std::fprintf(stderr, "Texture: cannot upload %s: %s\n", name.c_str(), SDL_GetError());
+        return nullptr;
     }
-    return true;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return tex;
 }
 
 }  // namespace
 
+void Texture2D::upload() const {
+    // Taken first: a failed picture is not tried again.
+    const std::unique_ptr<Pending> pending = std::move(pending_);
+    DecodedPicture picture = PictureDecoder::shared().take(pending->job);
+    if (!picture.rgba) {
+        std::fprintf(stderr, "Texture: %s: %s\n", pending->name.c_str(), picture.error.c_str());
+        return;
+    }
+    texture_ = uploadSurface(owner_, *picture.rgba, pending->name);
+    if (texture_ != nullptr) {
+        storedWidth_ = picture.rgba->w;
+        storedHeight_ = picture.rgba->h;
+        opaque_ = picture.opaque;
+    }
+}
+
+std::shared_ptr<Texture2D> Texture2D::createDeferred(SDL_Renderer* renderer,
+                                                     std::shared_ptr<PictureJob> job, int w, int h,
+                                                     const std::string& debugName) {
+    auto texture = std::shared_ptr<Texture2D>(new Texture2D(nullptr, renderer, w, h));
+    texture->pending_ = std::make_unique<Pending>(Pending{std::move(job), debugName});
+    return texture;
+}
+
 void Texture2D::releaseAllFor(SDL_Renderer* owner) {
     for (Texture2D* t : liveTextures()) {
-        if (t->owner_ == owner && t->texture_ != nullptr) {
+        if (t->owner_ != owner) {
+            continue;
+        }
+        if (t->pending_) {
+            PictureDecoder::shared().abandon(t->pending_->job);
+            t->pending_.reset();
+        }
+        if (t->texture_ != nullptr) {
             SDL_DestroyTexture(t->texture_);
             t->texture_ = nullptr;
         }
@@ -140,36 +196,18 @@ std::shared_ptr<Texture2D> Texture2D::createFromImageData(SDL_Renderer* renderer
                      declared->width, declared->height);
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (rw == nullptr) {
-        std::fprintf(stderr, "Texture: cannot read %s: %s\n", debugName.c_str(), SDL_GetError());
+    DecodedPicture picture = decodePicture(bytes, kMaxTextureSide);
+    if (!picture.rgba) {
+        std::fprintf(stderr, "Texture: %s: %s\n", debugName.c_str(), picture.error.c_str());
         return nullptr;
     }
-    SurfacePtr decoded(IMG_Load_RW(rw, 1));
-    if (!decoded) {
-        std::fprintf(stderr, "Texture: cannot decode %s: %s\n", debugName.c_str(), IMG_GetError());
-        return nullptr;
-    }
-    if (!acceptableSize(decoded->w, decoded->h)) {
-        std::fprintf(stderr, "Texture: %s has an unacceptable size %dx%d\n", debugName.c_str(),
-                     decoded->w, decoded->h);
-        return nullptr;
-    }
-    // Every texture is uploaded as 32-bit RGBA, whatever the file held.
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
-        std::fprintf(stderr, "Texture: cannot convert %s: %s\n", debugName.c_str(), SDL_GetError());
-        return nullptr;
-    }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, rgba.get());
+    SDL_Texture* tex = uploadSurface(renderer, *picture.rgba, debugName);
     if (tex == nullptr) {
-        std::fprintf(stderr, "Texture: cannot upload %s: %s\n", debugName.c_str(), SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    auto texture = std::shared_ptr<Texture2D>(new Texture2D(tex, renderer, rgba->w, rgba->h));
-    texture->opaque_ = allOpaque(*rgba);
+    auto texture =
+        std::shared_ptr<Texture2D>(new Texture2D(tex, renderer, picture.rgba->w, picture.rgba->h));
+    texture->opaque_ = picture.opaque;
     return texture;
 }
 
@@ -220,19 +258,60 @@ std::shared_ptr<Texture2D> TextureCache::addImage(const std::string& name) {
         std::fprintf(stderr, "TextureCache: no renderer yet for %s\n", name.c_str());
         return nullptr;
     }
-    auto bytes = FileUtils::getInstance().getDataFromFile(name);
-    if (!bytes) {
-        std::fprintf(stderr, "TextureCache: cannot find %s\n", name.c_str());
-        failed_[name] = true;
-        return nullptr;
-    }
-    auto texture = Texture2D::createFromImageData(renderer, *bytes, name);
+    auto texture = load(renderer, name);
     if (!texture) {
         failed_[name] = true;
         return nullptr;
     }
     textures_[name] = texture;
     return texture;
+}
+
+std::shared_ptr<Texture2D> TextureCache::load(SDL_Renderer* renderer, const std::string& name) {
+    const FileUtils& files = FileUtils::getInstance();
+    const std::string path = files.fullPathForFilename(name);
+    if (path.empty()) {
+        std::fprintf(stderr, "TextureCache: cannot find %s\n", name.c_str());
+        return nullptr;
+    }
+    std::optional<std::string> bytes;
+    std::optional<Dimensions> counted;
+    if (halfSize_) {
+        // The copy must sit beside this very picture: a package's own picture
+        // is never paired with the shipped copy of another one.
+        const std::filesystem::path full(path);
+        const std::string half = (full.parent_path() / "half" / full.filename()).string();
+        if (FileUtils::fileExists(half)) {
+            const std::string header = readHead(path);
+            counted = declaredDimensions(header);
+            bytes = counted ? FileUtils::readWholeFile(half) : std::nullopt;
+        }
+    }
+    if (!bytes) {
+        bytes = FileUtils::readWholeFile(path);
+        counted.reset();
+    }
+    if (!bytes) {
+        std::fprintf(stderr, "TextureCache: cannot read %s\n", name.c_str());
+        return nullptr;
+    }
+    const std::optional<Dimensions> declared = declaredDimensions(*bytes);
+    if (!declared) {
+        // A format whose size only decoding tells.
+        return Texture2D::createFromImageData(renderer, *bytes, name);
+    }
+    const Dimensions size = counted.value_or(*declared);
+    if (!acceptableSize(declared->width, declared->height) ||
+        !acceptableSize(size.width, size.height)) {
+        std::fprintf(stderr, "Texture: %s declares an unacceptable size %dx%d\n", name.c_str(),
+                     declared->width, declared->height);
+        return nullptr;
+    }
+    // Without a half-size copy of its own, a picture for a small window is
+    // halved as it is decoded: it never shows larger, and holds a quarter.
+    auto job =
+        PictureDecoder::shared().submit(std::move(*bytes), kMaxTextureSide, halfSize_ && !counted);
+    return Texture2D::createDeferred(renderer, std::move(job), size.width, size.height, name);
 }
 
 std::shared_ptr<Texture2D> TextureCache::getTextureForKey(const std::string& name) const {

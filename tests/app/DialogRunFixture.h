@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Composition.h"
 #include "DesktopOptions.h"
 #include "GameProcess.h"
 #include "ReplayScript.h"
@@ -55,16 +57,20 @@ protected:
     }
 
     void TearDown() override {
-        gameprocess::stop();
+        quitGame();
         support::releaseLog(logs);
         if (!HasFailure()) {
             fs::remove_all(dir);
         }
     }
 
+    // Everything the run built goes; the saved data stays on disk, so a
+    // start-up after this is the player coming back.
+    static void quitGame() { gameprocess::stop(); }
+
     // A data root in the run's folder made of links to the built one, less
     // the entries named in `own` (the caller writes those).
-    fs::path linkedRoot(const std::vector<std::string>& own) {
+    fs::path linkedRoot(const std::vector<std::string>& own) const {
         const fs::path root = dir / "res";
         fs::create_directories(root);
         for (const auto& e : fs::directory_iterator(HEXPOP_DATA_ROOT)) {
@@ -76,50 +82,113 @@ protected:
         return root;
     }
 
-    // A data root that is the built one with level 1 given `shots` shots.
-    fs::path rootWithShots(int shots) {
-        const fs::path root = linkedRoot({"data"});
+    // A data root that is the built one with level 1 given `shots` shots and,
+    // when `dropFromMap` names any, the map's layout without those records
+    // and everything under them (a broken layout).
+    fs::path rootWithShots(int shots, const std::vector<std::string>& dropFromMap = {}) {
+        const fs::path built = HEXPOP_DATA_ROOT;
+        const std::string map = "WorldScene.json";
+        const fs::path root = linkedRoot({"data", "scene"});
         fs::create_directories(root / "data");
-        for (const auto& e : fs::directory_iterator(fs::path(HEXPOP_DATA_ROOT) / "data")) {
-            if (e.path().filename() != "levelconfig.json") {
-                fs::create_symlink(e.path(), root / "data" / e.path().filename());
-            }
-        }
+        fs::create_directories(root / "scene");
+        linkAllBut(built / "data", root / "data", "levelconfig.json");
+        linkAllBut(built / "scene", root / "scene", dropFromMap.empty() ? "" : map);
         nlohmann::json config;
-        std::ifstream(fs::path(HEXPOP_DATA_ROOT) / "data" / "levelconfig.json") >> config;
+        std::ifstream(built / "data" / "levelconfig.json") >> config;
         config[0]["bc"] = shots;
         std::ofstream(root / "data" / "levelconfig.json") << config.dump();
+        if (!dropFromMap.empty()) {
+            nlohmann::json layout;
+            std::ifstream(built / "scene" / map) >> layout;
+            std::ofstream(root / "scene" / map) << withoutRecords(layout, dropFromMap).dump();
+        }
         return root;
+    }
+
+    static void linkAllBut(const fs::path& from, const fs::path& to, const std::string& skipped) {
+        for (const auto& e : fs::directory_iterator(from)) {
+            if (e.path().filename() != skipped) {
+                fs::create_symlink(e.path(), to / e.path().filename());
+            }
+        }
+    }
+
+    // The layout without the records named and their descendants.
+    static nlohmann::json withoutRecords(nlohmann::json layout,
+                                         const std::vector<std::string>& names) {
+        std::set<long long> gone;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const auto& r : layout["children"]) {
+                const long long id = r.value("id", -1LL);
+                const bool named =
+                    std::find(names.begin(), names.end(), r.value("name", "")) != names.end();
+                if (!gone.count(id) && (named || gone.count(r.value("parent", -1LL)))) {
+                    gone.insert(id);
+                    grew = true;
+                }
+            }
+        }
+        nlohmann::json kept = nlohmann::json::array();
+        for (const auto& r : layout["children"]) {
+            if (!gone.count(r.value("id", -1LL))) {
+                kept.push_back(r);
+            }
+        }
+        layout["children"] = kept;
+        return layout;
     }
 
     // The run's settings name a log server, as a deployment's do, so the
     // reports made while offline wait in the cache where the tests read them.
-    fs::path withLogServer(fs::path root) {
+    fs::path withLogServer(fs::path root) const {
         if (root == fs::path(HEXPOP_DATA_ROOT)) {
             root = linkedRoot({"setup.json"});
         }
+        // The root's own settings (a test may have written some) gain the server.
         nlohmann::json setup;
-        std::ifstream(fs::path(HEXPOP_DATA_ROOT) / "setup.json") >> setup;
-        setup["LogServer"] = "127.0.0.1:9";
+        const fs::path own = root / "setup.json";
+        std::ifstream(fs::exists(own) ? own : fs::path(HEXPOP_DATA_ROOT) / "setup.json") >> setup;
+        if (!setup.contains("LogServer") || setup["LogServer"] == "") {
+            setup["LogServer"] = "127.0.0.1:9";
+        }
         fs::remove(root / "setup.json");
         std::ofstream(root / "setup.json") << setup.dump();
         return root;
     }
 
-    // Starts the game in level 1 with one touch per shot, 2 s apart from 3 s on.
-    void start(const std::vector<Shot>& shots, const fs::path& root = HEXPOP_DATA_ROOT) {
-        replayscript::writeReplay(dir / "replay.json", shots);
+    // A headless, fixed-step run on `root` with its saved data in the run's folder.
+    DesktopOptions runOptions(const fs::path& root) const {
         DesktopOptions o;
         o.headless = true;
         o.fixedStep = true;
         o.seed = 7;
         o.dataRoot = withLogServer(root).string();
         o.writableDir = (dir / "w").string();
+        return o;
+    }
+
+    // A headless, repeatable, offline run on the test's saved data.
+    DesktopOptions options(const fs::path& root = HEXPOP_DATA_ROOT) const {
+        DesktopOptions o = runOptions(root);
         o.online = false;
+        return o;
+    }
+
+    // Starts the game in level 1 with one touch per shot, 2 s apart from 3 s on,
+    // on a window of `width` x `height` points.
+    void start(const std::vector<Shot>& shots, const fs::path& root = HEXPOP_DATA_ROOT,
+               int width = 540, int height = 960) {
+        replayscript::writeReplay(dir / "replay.json", shots);
+        DesktopOptions o = options(root);
+        o.width = width;
+        o.height = height;
         o.level = 1;
         o.replay = (dir / "replay.json").string();
-        ASSERT_TRUE(gameprocess::start(o));
+        startWith(o);
     }
+
+    void startWith(const DesktopOptions& o) { ASSERT_TRUE(gameprocess::start(o)); }
 
     static void seconds(double s) {
         const int n = static_cast<int>(s * 60 + 0.5);
@@ -196,15 +265,16 @@ protected:
         return out;
     }
 
-    // The last frame against tests/level/golden/<name>.png.
-    ::testing::AssertionResult matchesGolden(const std::string& name) {
+    // The last frame against <folder>/<name>.png in the source tree.
+    ::testing::AssertionResult matchesGolden(const std::string& name,
+                                             const std::string& folder = "tests/level/golden") {
         seconds(1.0 / 60);
         const std::string shot = (dir / (name + ".png")).string();
         if (!platform::Director::getInstance().getRenderer().saveScreenshot(shot)) {
             return ::testing::AssertionFailure() << "no screenshot " << shot;
         }
         return golden::matchesGolden(
-            shot, std::string(HEXPOP_SOURCE_DIR) + "/tests/level/golden/" + name + ".png");
+            shot, std::string(HEXPOP_SOURCE_DIR) + "/" + folder + "/" + name + ".png");
     }
 
     bool logged(const std::string& part) const { return support::anyLineHas(logs, part); }

@@ -39,6 +39,17 @@ protected:
     }
     bool playing() { return scene().getState() == GameScene::STATE_GAMING; }
 
+    // Level 1 with `coins` and `shots`, a goal bubble infected: the cure offer open.
+    void openCureOffer(int coins, int shots) {
+        start({});
+        DataHelper::changeCoin(coins);
+        ASSERT_TRUE(runUntil([&] { return GameScene::exists() && playing(); }, 10));
+        scene().setShootCount(shots);
+        scene().setHoneyColorInfected(true);
+        scene().gameOver();
+        ASSERT_TRUE(waitFor("buyCancelButton", 2));
+    }
+
     // The tutorial event `name` as posted: the level, the dialog or button
     // name and whether the working layer was the level scene.
     struct Tutorial {
@@ -162,6 +173,28 @@ TEST_F(DialogRunLevel, ExtraShotsCostTheSettingDoubleWithinTheLevelAndResetAtThe
     EXPECT_EQ(DataHelper::getLifeCount(), MAX_LIFE_COUNT - 1);
 }
 
+TEST_F(DialogRunLevel, CoinsExactlyThePriceBuyTheExtraShotsLeavingNone) {
+    start(kMissingShot, rootWithShots(1));
+    DataHelper::changeCoin(60);
+    ASSERT_TRUE(runUntil([&] { return GameScene::exists() && offerShown(); }, 10));
+    ASSERT_EQ(text("buyButtonCost"), "60");
+    tap("buyBulletButton");
+    EXPECT_EQ(DataHelper::getCoin(), 0);
+    EXPECT_EQ(scene().getShootCount(), 5);
+    EXPECT_TRUE(runUntil([&] { return playing(); }, 3));
+    auto noMoney = NotEnoughMoneyDialog::getInstance();
+    EXPECT_FALSE(noMoney && noMoney->isShow());
+}
+
+TEST_F(DialogRunLevel, CoinsExactlyThePriceBuyTheCureLeavingNone) {
+    ASSERT_NO_FATAL_FAILURE(openCureOffer(40, 3));
+    ASSERT_EQ(text("BuyCancelCost"), "40");
+    tap("buyCancelButton");
+    EXPECT_EQ(DataHelper::getCoin(), 0);
+    EXPECT_FALSE(scene().isHoneyColorInfected());
+    EXPECT_TRUE(runUntil([&] { return playing(); }, 2));
+}
+
 TEST_F(DialogRunLevel, DecliningTheShotsLosesALifeAndTheFailedDialogGivesTheReason) {
     start(kMissingShot, rootWithShots(1));
     ASSERT_TRUE(runUntil([&] { return GameScene::exists() && offerShown(); }, 10));
@@ -239,8 +272,8 @@ TEST_F(DialogRunLevel, WithoutTheCoinsTheShotsAreRefusedReportedAndItsCloseLoses
 }
 
 TEST_F(DialogRunLevel, WithoutAnyNotEnoughMoneyDialogTheRefusalLosesTheLevelAtOnce) {
-    start(kMissingShot, rootWithShots(1));
-    DialogSeams::setHooks({});
+    // A map layout that lost its not-enough-money dialog.
+    start(kMissingShot, rootWithShots(1, {"AlertDialog"}));
     ASSERT_TRUE(runUntil([&] { return GameScene::exists() && offerShown(); }, 10));
     tap("buyBulletButton");
     EXPECT_TRUE(logged("DialogSeams: no not-enough-money dialog to show; closing it at once"));
@@ -271,13 +304,7 @@ TEST_F(DialogRunLevel, WithoutTheCoinsTheCureIsRefusedUnreportedAndItsCloseLoses
 }
 
 TEST_F(DialogRunLevel, TheCureCostsTheSettingRestoresPlayAndKeepsFiveShots) {
-    start({});
-    DataHelper::changeCoin(100);
-    ASSERT_TRUE(runUntil([&] { return GameScene::exists() && playing(); }, 10));
-    scene().setShootCount(3);
-    scene().setHoneyColorInfected(true);
-    scene().gameOver();
-    ASSERT_TRUE(waitFor("buyCancelButton", 2));
+    ASSERT_NO_FATAL_FAILURE(openCureOffer(100, 3));
     EXPECT_EQ(text("BuyCancelCost"), "40");
     EXPECT_EQ(text("InfectBubbleCoinLabel"), "100");
     seconds(0.5);
@@ -427,6 +454,51 @@ TEST_F(DialogRunPause, TheMusicSwitchPausesAndResumesTheMusicAtOnce) {
     EXPECT_TRUE(onScreen(ObjectCreator::getObjectByName("pauseSoundCloseButton")));
     tap("pauseSoundCloseButton");
     EXPECT_TRUE(Helper::isEffectEnable());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace dialogrun;
+
+// The map owns the dialogs it also shows over a level and the mask they
+// share: each record lives in its layout alone, so no later parse of another
+// layout takes the name over.
+TEST(MapDialogRecords, EachLivesInTheMapsLayoutOnly) {
+    std::map<std::string, std::set<std::string>> filesOf;
+    for (const char* file :
+         {"GameScene.json", "WorldScene.json", "StartScene.json", "LoadingScene.json"}) {
+        nlohmann::json layout;
+        std::ifstream(fs::path(HEXPOP_DATA_ROOT) / "scene" / file) >> layout;
+        for (const auto& r : layout["children"]) {
+            filesOf[r.value("name", "")].insert(file);
+        }
+    }
+    for (const char* name :
+         {"BuyBoosterDialog", "AlertDialog", "NoLifeDialog", "MapMaskLayer", "BoosterButton"}) {
+        EXPECT_EQ(filesOf[name], std::set<std::string>{"WorldScene.json"}) << name;
+    }
+    EXPECT_EQ(filesOf["GameBoosterButton"], std::set<std::string>{"GameScene.json"});
+}
+
+TEST_F(DialogRunLevel, ALevelEnteredDirectlyHasTheMapsDialogs) {
+    start({});
+    ASSERT_TRUE(runUntil([&] { return GameScene::exists() && playing(); }, 10));
+    auto map = MapScene::getInstance();
+    ASSERT_NE(map, nullptr);
+    EXPECT_NE(map->nolifedialog, nullptr);
+    EXPECT_NE(map->nomoneydialog, nullptr);
+    EXPECT_NE(map->buydialog, nullptr);
+    EXPECT_EQ(NoLifeDialog::getInstance(), map->nolifedialog);
+    EXPECT_FALSE(logged("no layout holds"));
+    // The level's own offers share the map's mask, which lies under them.
+    scene().setShootCount(0);
+    scene().checkBulletCount();
+    ASSERT_TRUE(runUntil([&] { return offerShown(); }, 5));
+    auto mask = ObjectCreator::getObjectByName("MapMaskLayer");
+    ASSERT_TRUE(mask && mask->getParent());
+    EXPECT_LT(mask->getLocalZOrder(), scene().buyBulletDialog()->node()->getLocalZOrder());
 }
 
 }  // namespace

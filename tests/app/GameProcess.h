@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "Composition.h"
 #include "DesktopOptions.h"
 #include "Startup.h"
 #include "engine/actions/ActionOperator.h"
@@ -30,10 +31,14 @@
 #include "online/ad/AdUtil.h"
 #include "online/screens/RankDialog.h"
 #include "online/social/Social.h"
+#include "online/social/SocialTestConfig.h"
+#include "online/social/SocialUserDefault.h"
+#include "online/socialglue/SocialHelper.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/SpriteFrameCache.h"
 #include "platform/http/HttpClient.h"
+#include "progression/map/LevelButton.h"
 #include "progression/map/MapScene.h"
 #include "progression/shop/NoLifeDialog.h"
 #include "progression/shop/NotEnoughMoneyDialog.h"
@@ -54,13 +59,14 @@ inline bool start(const DesktopOptions& options) {
 
 // Puts back everything the run made.
 inline void stop() {
-    DialogSeams::setHooks({});
+    Composition::unwire();
     BuyBoosterDialog::reset();
     NoLifeDialog::purge();
     NotEnoughMoneyDialog::purge();
-    RankDialog::getInstance().MoveOut();
+    RankDialog::purge();
     GameScene::purge();
     MapScene::purge();
+    LevelButton::purge();
     LoadingScene::purge();
     StartScene::purge();
     ShieldLayer::purge();
@@ -70,19 +76,20 @@ inline void stop() {
     platform::HttpClient::purge();
     platform::Director::purge();
     platform::SpriteFrameCache::getInstance().removeSpriteFrames();
-    ObjectCreator::setActionStarter({});
     ObjectCreator::clear();
     LayoutFactory::resetToDefaults();
     ActionOperator::reset();
     UiLayoutParser::reset();
     platform::FileUtils::getInstance().resetSearchPaths();
-    Trackback::setReporter(nullptr);
     ErrorContainer().clear();
     // Values kept for the life of a process: the banner height follows the
     // window, the advertising and social state the settings.
     Common::resetADHeightForTesting();
     AdUtil::resetForTesting();
     Social::resetForTesting();
+    SocialUserDefault::resetForTesting();
+    SocialTestConfig::resetForTesting();
+    SocialHelper::resetForTesting();
     ChartboosterUtil::resetForTesting();
     GameSetup::resetForTesting();
     UserDefault::resetForTesting();

@@ -149,10 +149,11 @@ TEST_F(StartupFixture, StartUpEndsInTheStartScene) {
 
 TEST(DesktopOptionsTest, ParsesEveryOption) {
     std::string error;
-    auto o = parseDesktopOptions(
-        {"--window", "720x1280", "--headless", "--frames", "60", "--fixed-step", "--seed", "9",
-         "--screenshot", "a.png", "--data-root", "/d", "--writable-dir", "/w"},
-        error);
+    auto o =
+        parseDesktopOptions({"--window", "720x1280", "--headless", "--frames", "60", "--fixed-step",
+                             "--seed", "9", "--screenshot", "a.png", "--data-root", "/d",
+                             "--writable-dir", "/w", "--renderer", "software"},
+                            error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->width, 720);
     EXPECT_EQ(o->height, 1280);
@@ -163,12 +164,16 @@ TEST(DesktopOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o->screenshot, "a.png");
     EXPECT_EQ(o->dataRoot, "/d");
     EXPECT_EQ(o->writableDir, "/w");
+    EXPECT_EQ(o->renderer, platform::RendererMode::Software);
+    auto plain = parseDesktopOptions({}, error);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->renderer, platform::RendererMode::Auto);
 }
 
 TEST(DesktopOptionsTest, RefusesBadOptions) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--window", "720"}, {"--window", "0x10"}, {"--frames"},
-        {"--frames", "-3"},  {"--seed", "x"},      {"--bogus"},
+        {"--window", "720"}, {"--window", "0x10"}, {"--frames"},   {"--frames", "-3"},
+        {"--seed", "x"},     {"--bogus"},          {"--renderer"}, {"--renderer", "gpu"},
     };
     for (const auto& args : bad) {
         std::string error;

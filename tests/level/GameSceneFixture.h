@@ -1,8 +1,11 @@
 #pragma once
-// The level scene as the game builds it: a small headless 270 x 480 window with
-// fixed 1/60 s frames, the built data root on the search paths (the shipped
-// "GameScene.json", atlases, levels and settings), saved data in a temporary
-// directory, the scene running in front and level 1 loaded.
+// The level scene as the game builds it: a small headless 270 x 480 window
+// (or another one a test asks for) with fixed 1/60 s frames, the built data
+// root on the search paths (the shipped layouts, atlases, levels and
+// settings), saved data in a temporary directory, the game's own wiring
+// (Composition::wire), and level 1 entered as the game enters a level (the
+// map, which owns the dialogs the level shows, is built first), its scene
+// running in front.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/BubbleAtlas.h"
+#include "Composition.h"
 #include "board/BubbleConfig.h"
 #include "engine/actions/ActionOperator.h"
 #include "engine/core/EventCenter.h"
@@ -21,14 +24,21 @@
 #include "engine/layout/WidgetFactories.h"
 #include "engine/services/GameSetup.h"
 #include "engine/services/Helper.h"
+#include "engine/sprites/XBatchAnimation.h"
 #include "engine/store/DataHelper.h"
 #include "engine/store/UserDefault.h"
 #include "engine/widgets/LineNode.h"
+#include "engine/widgets/StrokeTTFFont.h"
 #include "level/GameScene.h"
-#include "level/LevelSeams.h"
+#include "level/boosters/ChartboosterUtil.h"
+#include "level/dialogs/BuyBoosterDialog.h"
+#include "level/hud/LevelStarBar.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/SpriteFrameCache.h"
+#include "progression/map/MapScene.h"
+#include "progression/shop/NoLifeDialog.h"
+#include "progression/shop/NotEnoughMoneyDialog.h"
 #include "support/DesignWindow.h"
 #include "support/HeadlessDirector.h"
 #include "support/TempDir.h"
@@ -39,45 +49,43 @@ class GameSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ASSERT_TRUE(support::startHeadlessDirector(270, 480));
-        support::DesignWindow::set(270, 480);
+        const platform::Size w = windowSize();
+        ASSERT_TRUE(
+            support::startHeadlessDirector(static_cast<int>(w.width), static_cast<int>(w.height)));
+        support::DesignWindow::set(w.width, w.height);
         ObjectCreator::clear();
         LayoutFactory::resetToDefaults();
         WidgetFactories::registerAll();
-        ActionOperator::install();
         LineNode::registerLayoutKind();
         EventCenter::init();
         Helper::addSearchPath(std::string(HEXPOP_DATA_ROOT) + "/", true);
         UserDefault::resetForTesting(dir.path() + "/");
         GameSetup::resetForTesting(std::string(HEXPOP_DATA_ROOT) + "/setup.json");
-        BubbleConfig::setSource([]() -> std::optional<nlohmann::json> {
-            auto text = platform::FileUtils::getInstance().getDataFromFile("bubbleconfig.json");
-            if (!text) {
-                return std::nullopt;
-            }
-            return nlohmann::json::parse(*text, nullptr, false);
-        });
-        BubbleAtlas::setSource(
-            [] { return platform::FileUtils::getInstance().getDataFromFile("bubbles.json"); });
-        LevelSeams::Hooks hooks;
-        hooks.deselectLongLine = [this] { ++deselected; };
-        LevelSeams::setHooks(std::move(hooks));
+        ChartboosterUtil::resetForTesting();
+        Composition::wire();
         Helper::cacheResource();
 
-        scene = GameScene::create();
-        ASSERT_NE(scene, nullptr);
-        platform::Director::getInstance().runWithScene(GameScene::getScene());
+        Helper::enterGameScene(1);
+        ASSERT_TRUE(GameScene::exists());
+        scene = GameScene::getInstance();
         support::runFrames(1);
-        ASSERT_TRUE(scene->loadLevel(1));
+        ASSERT_EQ(scene->getLevel(), 1);
     }
+
+    // The window the scene is built for.
+    virtual platform::Size windowSize() const { return {270, 480}; }
 
     void TearDown() override {
         scene.reset();
         GameScene::purge();
-        LevelSeams::setHooks({});
-        DataHelper::setChartboosterEnableLevelSource({});
-        BubbleAtlas::setSource({});
-        BubbleConfig::setSource({});
+        MapScene::purge();
+        NoLifeDialog::purge();
+        NotEnoughMoneyDialog::purge();
+        BuyBoosterDialog::reset();
+        LevelStarBar::resetTemplate();
+        ChartboosterUtil::resetForTesting();
+        Composition::unwire();
+        XBatchAnimationLoader::clear();
         BubbleConfig::resetInstance();
         Helper::removeSearchPath(std::string(HEXPOP_DATA_ROOT) + "/");
         ObjectCreator::clear();
@@ -86,6 +94,12 @@ protected:
         UserDefault::resetForTesting();
         platform::SpriteFrameCache::getInstance().removeSpriteFrames();
         platform::Director::purge();
+    }
+
+    // The text of the named label of the layout.
+    static std::string text(const std::string& name) {
+        const StrokeTTFFont* label = StrokeTTFFont::from(ObjectCreator::getObjectByName(name));
+        return label ? label->getString() : std::string("<no label>");
     }
 
     static void seconds(double s) { support::runFrames(static_cast<int>(std::lround(s * 60))); }
@@ -127,7 +141,6 @@ protected:
     support::DesignWindow window;
     TempDir dir;
     GameScene::Ptr scene;
-    int deselected = 0;
 };
 
 }  // namespace scenetest

@@ -6,6 +6,7 @@
 #include "engine/store/DataHelper.h"
 #include "level/boosters/ToolBar.h"
 #include "platform/Actions.h"
+#include "support/BoosterCatalogue.h"
 
 namespace scenetest {
 namespace {
@@ -138,36 +139,33 @@ TEST_F(GameSceneStateTest, LoadingCancelsAPendingRemoval) {
 
 TEST_F(GameSceneStateTest, LongLineBoosterAtLevelStart) {
     const char* name = ToolBar::BOOSTER_NAME_LONG_LINE;
-    DataHelper::setChartboosterEnableLevelSource(
-        [](const std::string&) -> std::optional<int> { return 1; });
+    support::useCatalogueUnlockedAt(dir, [](const std::string&) { return 1; });
     struct Case {
         const char* name;
         bool selected;
         int count;
         bool longMode;
         int countAfter;
-        int deselections;
+        bool selectedAfter;
     };
     const Case cases[] = {
-        {"selected with stock", true, 2, true, 1, 0},
-        {"selected, last one", true, 1, true, 0, 0},
-        {"selected without stock", true, 0, false, 0, 1},
-        {"selected with a negative stock", true, -3, false, -3, 1},
-        {"not selected", false, 4, false, 4, 0},
+        {"selected with stock", true, 2, true, 1, true},
+        {"selected, last one", true, 1, true, 0, true},
+        {"selected without stock", true, 0, false, 0, false},
+        {"selected with a negative stock", true, -3, false, -3, false},
+        {"not selected", false, 4, false, 4, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        deselected = 0;
         DataHelper::setChartboosterSelect(name, c.selected);
         DataHelper::setChartboosterCount(name, c.count);
         ASSERT_TRUE(scene->loadLevel(1));
         EXPECT_EQ(scene->auxiliary().isLongLineMode(), c.longMode);
         EXPECT_EQ(DataHelper::getChartboosterCount(name), c.countAfter);
-        EXPECT_EQ(deselected, c.deselections);
+        EXPECT_EQ(DataHelper::isChartboosterSelected(name), c.selectedAfter);
     }
     // Not yet enabled in the level: not used, the stock stays.
-    DataHelper::setChartboosterEnableLevelSource(
-        [](const std::string&) -> std::optional<int> { return 2; });
+    support::useCatalogueUnlockedAt(dir, [](const std::string&) { return 2; });
     DataHelper::setChartboosterSelect(name, true);
     DataHelper::setChartboosterCount(name, 3);
     ASSERT_TRUE(scene->loadLevel(1));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Fault.h"
+#include "platform/IntervalActions.h"
 #include "support/HeadlessDirector.h"
 
 namespace platform {
@@ -279,4 +280,47 @@ TEST_F(DirectorTest, MinimiseAndRestoreNotifyOncePerChange) {
 }
 
 }  // namespace
+}  // namespace platform
+
+namespace platform {
+
+// What wants a frame and what may sleep: a still scene sleeps until its next
+// timer; a change, a running action or a per-frame update wants the next frame.
+TEST(DirectorIdleTest, ASceneSleepsUntilItsNextTimerUnlessSomethingWantsAFrame) {
+    ASSERT_TRUE(support::startHeadlessDirector(640, 480));
+    Director& d = Director::getInstance();
+    auto scene = Scene::create();
+    auto node = Node::create();
+    scene->addChild(node);
+    d.runWithScene(scene);
+    support::runFrames(2);
+    const long drawn = d.getDrawnFrameCount();
+    support::runFrames(3);
+    EXPECT_EQ(d.getDrawnFrameCount(), drawn) << "a still scene is not drawn again";
+
+    node->scheduleOnce([](double) {}, 0.5);
+    EXPECT_NEAR(d.idleSeconds(), 0.5, 1e-9);
+    node->setPosition(10, 10);
+    EXPECT_EQ(d.idleSeconds(), 0) << "a change is drawn on the next frame";
+    support::runFrames(1);
+    EXPECT_EQ(d.getDrawnFrameCount(), drawn + 1);
+    EXPECT_NEAR(d.idleSeconds(), 0.5 - 1.0 / 60, 1e-9);
+
+    // Hidden, a node's changes are not drawn.
+    node->setVisible(false);
+    support::runFrames(1);
+    node->setPosition(20, 20);
+    EXPECT_NEAR(d.idleSeconds(), 0.5 - 2.0 / 60, 1e-9);
+
+    node->runAction(MoveBy::create(1, Vec2(5, 0)));
+    EXPECT_EQ(d.idleSeconds(), 0) << "an action steps every frame";
+    node->stopAllActions();
+    node->scheduleUpdate();
+    EXPECT_EQ(d.idleSeconds(), 0) << "a per-frame update runs every frame";
+    node->unscheduleUpdate();
+    node.reset();
+    scene.reset();
+    Director::purge();
+}
+
 }  // namespace platform

@@ -2,8 +2,8 @@
 // Shared set-up of the world-map tests: a headless 540 x 960 director with
 // fixed 1/60 s frames, the built data root on the search paths (the map's
 // layout "WorldScene.json", the action data, fonts and animations), saved
-// data and settings in a temporary directory, and a clock for the lives
-// that the test sets.
+// data and settings in a temporary directory, the game's own wiring
+// (Composition::wire), and a clock for the lives that the test sets.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Composition.h"
 #include "engine/actions/ActionOperator.h"
 #include "engine/core/DeviceScreen.h"
 #include "engine/core/EventCenter.h"
@@ -28,7 +29,11 @@
 #include "engine/store/DataHelper.h"
 #include "engine/store/UserDefault.h"
 #include "engine/widgets/ShieldLayer.h"
+#include "level/GameScene.h"
+#include "level/boosters/ChartboosterUtil.h"
+#include "level/dialogs/BuyBoosterDialog.h"
 #include "level/hud/LevelStarBar.h"
+#include "online/screens/RankDialog.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/Scene.h"
@@ -39,6 +44,7 @@
 #include "progression/shop/NoLifeDialog.h"
 #include "progression/shop/NotEnoughMoneyDialog.h"
 #include "progression/start/LoadingScene.h"
+#include "progression/start/StartScene.h"
 #include "support/HeadlessDirector.h"
 #include "support/TempDir.h"
 
@@ -54,6 +60,8 @@ inline constexpr double kAwardClock = 1.0e9;
 class MapSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The map as the game wires it: its online dialogs, strip and pictures.
+        Composition::wire();
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_TRUE(support::startHeadlessDirector(kWidth, kHeight));
@@ -80,10 +88,10 @@ protected:
         DailyAwardPad::setClock([] { return kAwardClock; });
         UserDefault::setKeyValue(DailyAwardPad::kStoreKey,
                                  json{{"day", 1}, {"currentTime", kAwardClock}}.dump());
-        Helper::SceneProviders providers;
-        providers.loadingScene = [] { return LoadingScene::getScene(); };
-        providers.mapScene = [] { return MapScene::getScene(); };
-        Helper::setSceneProviders(providers);
+        // The tutorials stand done, so their masks leave the map free too.
+        markTutorialsDone();
+        ChartboosterUtil::resetForTesting();
+        Composition::wire();
     }
 
     void TearDown() override {
@@ -93,13 +101,18 @@ protected:
                 std::printf("log: %s\n", line.c_str());
             }
         }
+        GameScene::purge();
         MapScene::purge();
+        RankDialog::purge();
         NoLifeDialog::purge();
         NotEnoughMoneyDialog::purge();
         LoadingScene::purge();
+        StartScene::purge();
+        BuyBoosterDialog::reset();
         LevelStarBar::resetTemplate();
         ShieldLayer::purge();
-        Helper::setSceneProviders({});
+        ChartboosterUtil::resetForTesting();
+        Composition::unwire();
         LifeBar::setClock({});
         DailyAwardPad::setClock({});
         platform::FileUtils::getInstance().removeSearchPath(dir.path());
@@ -124,6 +137,16 @@ protected:
     }
 
     static void frames(int n) { support::runFrames(n); }
+
+    // Saves the last tutorial of the shipped chain as done.
+    static void markTutorialsDone() {
+        auto text = platform::FileUtils::getInstance().getDataFromFile("tutorial.json");
+        const json file = text ? json::parse(*text, nullptr, false) : json();
+        if (file.is_object() && file.contains("stepchain") && file["stepchain"].is_array() &&
+            !file["stepchain"].empty() && file["stepchain"].back().is_string()) {
+            DataHelper::setLastCompleteTutorial(file["stepchain"].back().get<std::string>());
+        }
+    }
 
     // Builds the map and brings it to the front (its entry sequence runs).
     MapScene::Ptr enterMap() {

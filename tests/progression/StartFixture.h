@@ -1,18 +1,28 @@
 #pragma once
 // Shared set-up of the start and loading screen tests: the bar tests' headless
-// director and data root, the real layouts and atlases, scene providers that
-// count the entries of the map, a recording Android bridge (the desktop build
-// passes as Android so the bridge calls are seen) and a scripted social side.
+// director and data root, the real layouts and atlases, the game's own wiring
+// (Composition::wire), a recording Android bridge (the desktop build passes as
+// Android so the bridge calls are seen) and a scripted social network: the
+// log-in and log-out answers of the outside service, failures included, which
+// the desktop simulation cannot give on demand, stand in for the facade's
+// hooks of the start screen.
 
 #include <string>
 #include <vector>
 
+#include "Composition.h"
 #include "engine/core/CommonNet.h"
 #include "engine/services/Helper.h"
+#include "engine/sprites/XBatchAnimation.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ShieldLayer.h"
 #include "level/BarsFixture.h"
+#include "level/dialogs/BuyBoosterDialog.h"
+#include "level/hud/LevelStarBar.h"
 #include "platform/bridge/AndroidBridge.h"
+#include "progression/map/MapScene.h"
+#include "progression/shop/NoLifeDialog.h"
+#include "progression/shop/NotEnoughMoneyDialog.h"
 #include "progression/start/LoadingScene.h"
 #include "progression/start/StartScene.h"
 #include "support/DeviceFiles.h"
@@ -58,10 +68,10 @@ struct FakeSocial {
     std::vector<std::string> calls;
     StartSceneHooks::Done loginOk, logoutOk, logoutFail;
     StartSceneHooks::Failed loginFail;
-    std::string forgotten;
 
+    // The game's hooks of the start screen with the social ones scripted.
     StartSceneHooks hooks() {
-        StartSceneHooks h;
+        StartSceneHooks h = StartScene::hooks();
         h.isNetworkConnect = [this] { return network; };
         h.isFacebookLogin = [this] { return loggedIn; };
         h.registerLoginHandlers = [this](StartSceneHooks::Done ok, StartSceneHooks::Failed fail) {
@@ -79,7 +89,6 @@ struct FakeSocial {
             logoutOk = std::move(ok);
             logoutFail = std::move(fail);
         };
-        h.forgetSocialData = [this](const std::string& id) { forgotten = id; };
         h.exitAdShow = [this] { return exitAdAllowed; };
         h.showExitAd = [this] { calls.push_back("exit ad"); };
         return h;
@@ -94,31 +103,40 @@ protected:
         Common::setNetworkOverride(false);  // no reports leave the test
         platform::setSimulatedAndroid(true);
         platform::setAndroidBridge(bridge);
-        Helper::SceneProviders p;
-        p.startScene = [] { return StartScene::getScene(); };
-        p.loadingScene = [] { return LoadingScene::getScene(); };
-        p.mapScene = [this] {
-            ++mapEntries;
-            return mapScene;
-        };
-        Helper::setSceneProviders(std::move(p));
-        Helper::setAnimationLoader([this](const std::string&) { ++animationsLoaded; });
+        Composition::wire();
         StartScene::setHooks(social.hooks());
     }
 
     void TearDown() override {
-        StartScene::setHooks({});
         StartScene::purge();
+        MapScene::purge();
+        NoLifeDialog::purge();
+        NotEnoughMoneyDialog::purge();
+        BuyBoosterDialog::reset();
+        LevelStarBar::resetTemplate();
         LoadingScene::purge();
         ShieldLayer::purge();
-        Helper::setSceneProviders({});
-        Helper::setAnimationLoader({});
+        Composition::unwire();
+        XBatchAnimationLoader::clear();
         platform::setAndroidBridge(nullptr);
         platform::setSimulatedAndroid(false);
         Common::setNetworkOverride(std::nullopt);
         ActionOperator::reset();
-        mapScene.reset();
         BarsFixture::TearDown();
+    }
+
+    // Whether the world map is the scene in front.
+    static bool mapInFront() {
+        return platform::Director::getInstance().getRunningScene() == MapScene::getScene();
+    }
+    // Whether every animation file of the map is loaded.
+    static bool mapAnimationsLoaded() {
+        for (const auto& file : Helper::mapAnimationFiles()) {
+            if (!XBatchAnimationLoader::isLoaded(file)) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // The loading layer (atlases) first, then the start screen in front.
@@ -144,9 +162,6 @@ protected:
 
     std::shared_ptr<RecordingBridge> bridge = std::make_shared<RecordingBridge>();
     FakeSocial social;
-    platform::Scene::Ptr mapScene = platform::Scene::create();
-    int mapEntries = 0;
-    int animationsLoaded = 0;
 };
 
 }  // namespace starttest

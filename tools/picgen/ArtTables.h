@@ -10,7 +10,7 @@ namespace picgen {
 // drawing. Add a row to add a picture.
 
 AtlasDef ui1Atlas();     // panels, buttons, progress bar, white and dot
-AtlasDef ui2Atlas();     // icons, round buttons, glow and particle
+AtlasDef ui2Atlas();     // icons, round buttons, glow, particle, award and tutorial art
 AtlasDef bubbleAtlas();  // every bubble picture, also described in bubbles.json
 AtlasDef uiNew1Atlas();  // level screen: top bar, score bar, goal panel, shooter base
 AtlasDef uiNew2Atlas();  // level screen: star slots, shots badge, pause and swap buttons

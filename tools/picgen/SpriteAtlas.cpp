@@ -3,6 +3,7 @@
 #include "AtlasFrame.h"
 #include "AtlasPacker.h"
 #include "FrameListWriter.h"
+#include "HalfSize.h"
 #include "PlistWriter.h"
 #include "Trim.h"
 
@@ -30,13 +31,32 @@ SurfacePtr renderFrame(const FrameDef& def, std::string& error) {
     return surface;
 }
 
-bool writePng(cairo_surface_t* surface, const std::filesystem::path& file, std::string& error) {
+namespace {
+
+bool writeOnePng(cairo_surface_t* surface, const std::filesystem::path& file, std::string& error) {
     const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
     if (status != CAIRO_STATUS_SUCCESS) {
         error = file.string() + ": " + cairo_status_to_string(status);
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool writePng(cairo_surface_t* surface, const std::filesystem::path& file, std::string& error) {
+    if (!writeOnePng(surface, file, error)) {
+        return false;
+    }
+    const std::filesystem::path half = halfSizePath(file);
+    std::error_code ec;
+    std::filesystem::create_directories(half.parent_path(), ec);
+    SurfacePtr small = halveImage(surface);
+    if (ec || !small) {
+        error = half.string() + ": cannot make the half-size copy";
+        return false;
+    }
+    return writeOnePng(small.get(), half, error);
 }
 
 bool writeText(const std::string& text, const std::filesystem::path& file, std::string& error) {

@@ -31,6 +31,7 @@ struct AtlasDef {
 // Renders one frame; the error text says what went wrong when it returns null.
 SurfacePtr renderFrame(const FrameDef& def, std::string& error);
 
+// Writes the picture and, beside it in "half/", its half-size copy.
 bool writePng(cairo_surface_t* surface, const std::filesystem::path& file, std::string& error);
 bool writeText(const std::string& text, const std::filesystem::path& file, std::string& error);
 

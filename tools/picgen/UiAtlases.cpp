@@ -5,6 +5,9 @@
 #include "BoosterArt.h"
 #include "IconArt.h"
 #include "LevelArt.h"
+#include "ShopArt.h"
+#include "SocialArt.h"
+#include "TutorialArt.h"
 #include "UiArt.h"
 
 #include <string>
@@ -99,6 +102,15 @@ AtlasDef ui2Atlas() {
         dot("particle.png", 32, 0.2),
     };
     for (FrameDef& f : awardFrames()) {
+        def.frames.push_back(std::move(f));
+    }
+    for (FrameDef& f : shopFrames()) {
+        def.frames.push_back(std::move(f));
+    }
+    for (FrameDef& f : tutorialFrames()) {
+        def.frames.push_back(std::move(f));
+    }
+    for (FrameDef& f : socialFrames()) {
         def.frames.push_back(std::move(f));
     }
     return def;

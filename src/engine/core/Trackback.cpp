@@ -90,6 +90,10 @@ void setReporter(Reporter r) {
     reporter() = std::move(r);
 }
 
+bool hasReporter() {
+    return static_cast<bool>(reporter());
+}
+
 void install() {
     platform::setFaultHandler(G_TRACKBACK);
 }

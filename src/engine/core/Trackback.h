@@ -22,9 +22,10 @@ namespace Trackback {
 
 using Reporter = std::function<void(const std::string& message, const std::string& trace)>;
 
-// Faults are reported only once a reporter is installed (start-up installs
+// Faults are reported only once a reporter is installed (the wiring installs
 // UserReport's after loading it); before that they are printed only.
 void setReporter(Reporter reporter);
+bool hasReporter();
 // Routes platform::reportFault to G_TRACKBACK.
 void install();
 

@@ -68,6 +68,7 @@ public:
     // "ActionSequenceId" and "delayPlayTime". None installed: nothing plays.
     using ActionStarter = std::function<void(const NodePtr& node, const nlohmann::json& request)>;
     static void setActionStarter(ActionStarter starter);
+    static bool hasActionStarter();
 
     // A record value that is absent or of the wrong kind, left unchanged.
     // Outside a parse it is logged at once; during one, counted per command

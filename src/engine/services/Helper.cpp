@@ -49,6 +49,24 @@ void show(const platform::Scene::Ptr& scene, const char* which) {
     }
 }
 
+std::function<void(const platform::Scene::Ptr&)>& editorHost() {
+    static std::function<void(const platform::Scene::Ptr&)> host;
+    return host;
+}
+
+// The map and level scenes go to the editor's host scene in an editor build.
+void showPlayScene(const platform::Scene::Ptr& scene, const char* which) {
+    if (isEditor && scene) {
+        if (editorHost()) {
+            editorHost()(scene);
+            return;
+        }
+        xlog(std::string("Helper: no editor host; the ") + which +
+             " scene replaces the running one");
+    }
+    show(scene, which);
+}
+
 const std::array<const char*, 5> kSubDirectories = {"", "hd", "scene", "data", "music"};
 
 std::function<void()>& foregroundAdRequest() {
@@ -72,6 +90,10 @@ void loadAtlases(std::initializer_list<const char*> atlases) {
 
 void setSceneProviders(SceneProviders p) {
     providers() = std::move(p);
+}
+
+const SceneProviders& sceneProviders() {
+    return providers();
 }
 
 platform::Scene::Ptr RunningInstance() {
@@ -102,17 +124,28 @@ void enterMapScene() {
     }
     auto scene = providers().mapScene();
     runningInstance() = scene;
-    show(scene, "map");
+    showPlayScene(scene, "map");
 }
 
 void enterGameScene(int level) {
     if (providers().levelScene && providers().loadLevel) {
         auto scene = providers().levelScene();
+        const auto before = runningInstance().lock();
         runningInstance() = scene;
-        if (scene) {
-            providers().loadLevel(scene, level);
+        if (scene && providers().loadLevel(scene, level)) {
+            showPlayScene(scene, "level");
+            return;
         }
-        show(scene, "level");
+        // A broken level never shows: back to the map (or stay on it).
+        xlog("Helper: level " + std::to_string(level) +
+             " could not be loaded; the map stays in front");
+        runningInstance() = before;
+        auto map = providers().mapScene ? providers().mapScene() : nullptr;
+        if (map && platform::Director::getInstance().getRunningScene() != map) {
+            enterMapScene();
+        } else if (map) {
+            runningInstance() = map;
+        }
         return;
     }
     if (!providers().gameScene) {
@@ -121,14 +154,25 @@ void enterGameScene(int level) {
     }
     auto scene = providers().gameScene(level);
     runningInstance() = scene;
-    show(scene, "level");
+    showPlayScene(scene, "level");
 }
 
 void addSearchPath(const std::string& root, bool fromHead) {
     auto& files = platform::FileUtils::getInstance();
     for (const char* sub : kSubDirectories) {
+        if (!root.empty()) {
+            files.removeSearchPath(root + sub);
+        }
         files.addSearchPath(root + sub, fromHead);
     }
+}
+
+void setEditorHost(std::function<void(const platform::Scene::Ptr& scene)> host) {
+    editorHost() = std::move(host);
+}
+
+bool hasEditorHost() {
+    return static_cast<bool>(editorHost());
 }
 
 void removeSearchPath(const std::string& root) {
@@ -158,6 +202,10 @@ void enterForeground() {
 
 void setForegroundAdRequest(std::function<void()> request) {
     foregroundAdRequest() = std::move(request);
+}
+
+bool hasForegroundAdRequest() {
+    return static_cast<bool>(foregroundAdRequest());
 }
 
 void cacheResource() {
@@ -198,6 +246,10 @@ void loadingMapResource() {
 
 void setAnimationLoader(std::function<void(const std::string& file)> loader) {
     animationLoader() = std::move(loader);
+}
+
+bool hasAnimationLoader() {
+    return static_cast<bool>(animationLoader());
 }
 
 std::string formatSecondToMinuteString(double seconds) {

@@ -1,7 +1,7 @@
 #pragma once
 // Scene switching, search paths and the app's background/foreground handling.
 //
-// The scenes themselves live in higher layers; start-up hands Helper the
+// The scenes themselves live in higher layers; the wiring hands Helper the
 // functions that make them, so this layer never includes them.
 
 #include <functional>
@@ -31,11 +31,15 @@ struct SceneProviders {
     // Used instead of gameScene when both are set: the level scene made on
     // first use, and the loading of a level into it. Helper then names the
     // level scene in front before the level loads, as the loading code may ask.
+    // A level that loadLevel refuses (false) does not take the screen: the
+    // player stays on, or returns to, the map.
     std::function<platform::Scene::Ptr()> levelScene;
-    std::function<void(const platform::Scene::Ptr& scene, int level)> loadLevel;
+    std::function<bool(const platform::Scene::Ptr& scene, int level)> loadLevel;
 };
 
 void setSceneProviders(SceneProviders providers);
+// The providers set last (the wiring checks them).
+const SceneProviders& sceneProviders();
 
 // The play scene in front: the map or the level scene (unchanged by the start scene).
 platform::Scene::Ptr RunningInstance();
@@ -50,9 +54,19 @@ void enterMapScene();
 void enterGameScene(int level);
 
 // Adds root, root+"hd", root+"scene", root+"data", root+"music": each at the head
-// in turn (so they end up reversed in front) or each at the tail.
+// in turn (so they end up reversed in front) or each at the tail. A root added
+// again is moved there, never listed twice. The shipped (empty) root is the
+// exception: its first entry is the same text as the platform's own entry,
+// which keeps its own place.
 void addSearchPath(const std::string& root, bool fromHead = false);
 void removeSearchPath(const std::string& root);
+
+// An editor build (`isEditor`) hosts the map and level screens in one host
+// scene instead of replacing the running scene: the host is handed the play
+// scene whose screen it takes in. The composition fills it; the player build
+// never reaches it.
+void setEditorHost(std::function<void(const platform::Scene::Ptr& scene)> host);
+bool hasEditorHost();
 
 // Going to the background flushes the saved data, pauses the music and every
 // effect; coming back asks for the advertising configuration, hides the
@@ -60,9 +74,10 @@ void removeSearchPath(const std::string& root);
 // effects stay paused).
 void enterBackground();
 void enterForeground();
-// The advertising layer sits above the engine: start-up hands in its
+// The advertising layer sits above the engine: the wiring hands in its
 // configuration request, which coming back to the foreground calls.
 void setForegroundAdRequest(std::function<void()> request);
+bool hasForegroundAdRequest();
 
 // The bridge class of the app's activity.
 inline constexpr const char* PACKAGE = Common::kAppActivityClass;
@@ -78,8 +93,9 @@ void cacheResource();
 // The map atlases and the map's frame animations (once, before the first map).
 void loadingMapResource();
 // The frame-animation loader: loads a named animation file once so animated
-// sprites can be made from it later. Start-up sets it.
+// sprites can be made from it later. The wiring sets it.
 void setAnimationLoader(std::function<void(const std::string& file)> loader);
+bool hasAnimationLoader();
 // The frame-animation files of the map, in loading order.
 const std::vector<std::string>& mapAnimationFiles();
 

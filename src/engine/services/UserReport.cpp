@@ -134,6 +134,10 @@ void setCurrentLevelProvider(LevelProvider provider) {
     state().levelProvider = std::move(provider);
 }
 
+bool hasCurrentLevelProvider() {
+    return static_cast<bool>(state().levelProvider);
+}
+
 // --- reports ---
 
 void postEvent(const std::string& eventName) {

@@ -32,6 +32,7 @@ void lazyInit();
 // scene sets the provider; without one, reports leave "level" out.
 using LevelProvider = std::function<std::optional<int>()>;
 void setCurrentLevelProvider(LevelProvider provider);
+bool hasCurrentLevelProvider();
 
 // --- reports ---
 // "GameStarted", "MapEntered", "MainGameEntered" and other plain events.

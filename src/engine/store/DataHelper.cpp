@@ -229,6 +229,10 @@ void setChartboosterEnableLevelSource(
     enableLevelSource() = std::move(source);
 }
 
+bool hasChartboosterEnableLevelSource() {
+    return static_cast<bool>(enableLevelSource());
+}
+
 std::optional<std::string> getLastCompleteTutorial() {
     const auto v = UserDefault::getKeyValue(kLastTutorial);
     if (v.is_null()) {

@@ -61,6 +61,7 @@ bool isChartboosterEnabled(const std::string& name, int level);
 // The booster catalogue lives in a higher layer; it registers the lookup of a
 // booster's enabling level here.
 void setChartboosterEnableLevelSource(std::function<std::optional<int>(const std::string&)> source);
+bool hasChartboosterEnableLevelSource();
 
 // --- tutorials ---
 std::optional<std::string> getLastCompleteTutorial();                  // default absent

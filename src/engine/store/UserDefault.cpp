@@ -1,16 +1,13 @@
 #include "engine/store/UserDefault.h"
 
-#include <memory>
-
-#include "platform/FileUtils.h"
+#include "engine/store/WritableStore.h"
 
 namespace UserDefault {
 
 namespace {
 
 struct State {
-    std::unique_ptr<FileAccesser> accesser;
-    std::string dirOverride;
+    WritableStore store{kFileName};
     std::map<std::string, std::function<void()>> beforeFlush;
 };
 
@@ -22,14 +19,7 @@ State& state() {
 }  // namespace
 
 FileAccesser& accesser() {
-    auto& s = state();
-    if (!s.accesser) {
-        const std::string dir = s.dirOverride.empty()
-                                    ? platform::FileUtils::getInstance().getWritablePath()
-                                    : s.dirOverride;
-        s.accesser = std::make_unique<FileAccesser>(dir + kFileName);
-    }
-    return *s.accesser;
+    return state().store.accesser();
 }
 
 nlohmann::json getKeyValue(const std::string& key, const nlohmann::json& fallback) {
@@ -58,13 +48,8 @@ void setBeforeFlush(const std::string& name, std::function<void()> writer) {
 }
 
 void resetForTesting(const std::string& writableDir) {
-    auto& s = state();
-    s.accesser.reset();
-    s.beforeFlush.clear();
-    s.dirOverride = writableDir;
-    if (!s.dirOverride.empty() && s.dirOverride.back() != '/') {
-        s.dirOverride += '/';
-    }
+    state().beforeFlush.clear();
+    state().store.reset(writableDir);
 }
 
 }  // namespace UserDefault

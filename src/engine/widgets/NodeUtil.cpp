@@ -1,6 +1,10 @@
 #include "engine/widgets/NodeUtil.h"
 
+#include "engine/core/Common.h"
 #include "engine/layout/LayoutInfo.h"
+#include "engine/layout/ObjectCreator.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/StrokeTTFFont.h"
 
 namespace NodeUtil {
 
@@ -45,6 +49,36 @@ platform::Node::Ptr cloneCCNode(const platform::Node& node) {
     copy->setPosition(node.getPosition());
     copyLayoutFields(node, *copy);
     return copy;
+}
+
+platform::Node::Ptr cloneLayoutNode(const platform::Node& node) {
+    if (auto* button = dynamic_cast<const Button*>(&node)) {
+        auto copy = Button::clone(*button);
+        copy->setAnchorPoint(button->getAnchorPoint());
+        copy->getIcon()->setVisible(button->getIcon()->isVisible());
+        copy->getIcon()->setColor(button->getIcon()->getColor());
+        copyLayoutFields(node, *copy);
+        return copy;
+    }
+    if (auto* label = StrokeTTFFont::from(const_cast<platform::Node*>(&node))) {
+        auto copy = label->clone();
+        copy->setPosition(node.getPosition());
+        copy->setLocalZOrder(node.getLocalZOrder());
+        return copy;
+    }
+    if (auto* sprite = dynamic_cast<const platform::Sprite*>(&node)) {
+        return cloneCCSprite(*sprite);
+    }
+    return cloneCCNode(node);
+}
+
+platform::Node::Ptr copyTemplate(const std::string& name, const char* who) {
+    auto source = ObjectCreator::getObjectByName(name);
+    if (!source) {
+        xlog(std::string(who) + ": no layout holds " + name);
+        return nullptr;
+    }
+    return cloneLayoutNode(*source);
 }
 
 }  // namespace NodeUtil

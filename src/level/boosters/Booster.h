@@ -4,7 +4,12 @@
 // the level and a selection mark. A tap on an enabled booster with stock
 // flips its saved selection; a tap on an empty one opens the buy-booster
 // dialog. The in-level button of the tool bar (GameBooster) builds on it.
+//
+// Every button is a copy of layout templates, which give its pictures and
+// sizes: "BoosterButton" and its parts in the map's layout for the pre-level
+// buttons, "GameBoosterButton" and its parts in the level's for the tool bar.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,11 +20,30 @@ class Booster : public std::enable_shared_from_this<Booster> {
 public:
     using Ptr = std::shared_ptr<Booster>;
 
-    static constexpr double kIconSize = 100;
-    static constexpr const char* kLockPicture = "booster_lock.png";
-    static constexpr const char* kBadgePicture = "booster_count_badge.png";
-    static constexpr const char* kSelecterPicture = "booster_selected.png";
-    static constexpr const char* kFallbackIcon = "btn_blue.png";
+    // The names of the layout templates a button is copied from.
+    struct Templates {
+        const char* button;
+        const char* icon;
+        const char* lock;
+        const char* selecter;
+        const char* countContainer;
+        const char* countBackground;
+        const char* countLabel;
+    };
+    static constexpr Templates kTemplates = {
+        "BoosterButton",    "BoosterIcon",           "BoosterLock",
+        "BoosterSelecer",   "BoosterCountContainer", "BoosterCountContainerBackground",
+        "BoosterCountLabel"};
+
+    // What a tap tells the tutorials: the level of the map's level-start
+    // dialog and the map as the working layer. The map sits above this
+    // layer; start-up installs the source (without one: level 0, no layer).
+    struct TutorialContext {
+        int level = 0;
+        platform::Node::Ptr workinglayer;
+    };
+    static void setTutorialContextSource(std::function<TutorialContext()> source);
+    static bool hasTutorialContextSource();
 
     virtual ~Booster() = default;
 
@@ -54,11 +78,15 @@ public:
     const platform::Node::Ptr& countContainer() const { return countContainer_; }
     const platform::Node::Ptr& countLabel() const { return countLabel_; }
     const platform::Node::Ptr& selecter() const { return selecter_; }
+    const platform::Node::Ptr& boostericon() const { return boostericon_; }
 
 protected:
-    // Builds the button and its parts; `withSelecter` adds the selection mark.
-    void build(const std::string& name, const std::string& holdername, platform::Node& parent,
-               platform::Vec2 position, bool withSelecter);
+    // Copies the templates into the button and its parts (the selection
+    // mark only with `withSelecter`), at `position` under `parent` with the
+    // template button's z-order. Missing templates are logged; the button
+    // then lacks those parts (or is empty without its own template).
+    void build(const Templates& templates, const std::string& name, const std::string& holdername,
+               platform::Node& parent, platform::Vec2 position, bool withSelecter);
     // Makes the button's release call onRelease.
     void wireTap();
     // The tap as the button reports it.
@@ -70,6 +98,8 @@ protected:
     std::string holder_;
     int count_ = 0;
     Button::Ptr button_;
+    platform::Node::Ptr boostericon_;
+    platform::Size iconSize_;
     platform::Node::Ptr lock_;
     platform::Node::Ptr countContainer_;
     platform::Node::Ptr countLabel_;

@@ -188,14 +188,12 @@ std::string getLookMoreBubble() {
     return nameAt(2, ToolBar::BOOSTER_NAME_MORE_BUBBLE);
 }
 
-void installEnableLevels() {
-    DataHelper::setChartboosterEnableLevelSource([](const std::string& name) -> std::optional<int> {
-        const int level = getChartboosterEnableLevel(name);
-        if (level == kNeverEnabled) {
-            return std::nullopt;
-        }
-        return level;
-    });
+std::optional<int> enableLevelOf(const std::string& name) {
+    const int level = getChartboosterEnableLevel(name);
+    if (level == kNeverEnabled) {
+        return std::nullopt;
+    }
+    return level;
 }
 
 void resetForTesting(const std::string& path) {

@@ -9,6 +9,7 @@
 // A booster without a usable entry is logged once per name and reads as
 // locked, not for sale (cost -1) and with an empty package.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,9 @@ std::vector<DialogBooster> getBoosterInDialog();
 std::string getAuxiliaryLine();
 std::string getLookMoreBubble();
 
-// Makes DataHelper::isChartboosterEnabled read the unlock levels from here.
-void installEnableLevels();
+// The unlock level as DataHelper::isChartboosterEnabled asks for it (the
+// wiring installs it there): absent for a booster the catalogue does not describe.
+std::optional<int> enableLevelOf(const std::string& name);
 
 // Tests: the catalogue is read again at the next use, from `path` when given
 // (a file path) or else through the search paths.

@@ -37,7 +37,8 @@ GameScene* playingScene() {
 GameBooster::Ptr GameBooster::create(const std::string& boostername, const std::string& holdername,
                                      double posX, double posY, platform::Node& parent) {
     auto b = std::make_shared<GameBooster>();
-    b->build(boostername, holdername, parent, {posX, posY}, isLongLineOrPreview(boostername));
+    b->build(kGameTemplates, boostername, holdername, parent, {posX, posY},
+             isLongLineOrPreview(boostername));
     b->wireTap();
     b->initBooster();
     std::weak_ptr<GameBooster> self = b;

@@ -20,6 +20,15 @@ public:
     using Ptr = std::shared_ptr<GameBooster>;
 
     static constexpr const char* EVENT_UPDATE_BOOSTER = "UpdateBooster";
+    // The level layout's templates; the selection mark only for the long
+    // line and the preview.
+    static constexpr Templates kGameTemplates = {"GameBoosterButton",
+                                                 "GameBoosterButtonIcon",
+                                                 "GameBoosterButtonLock",
+                                                 "GameBoosterSelecter",
+                                                 "GameBoosterButtonCountContainer",
+                                                 "GameBoosterButtonCountBackground",
+                                                 "GameBoosterButtonCountLabel"};
 
     // The button under `parent` at (posX, posY), listed among the level
     // scene's switchable buttons; it refreshes its count on the event

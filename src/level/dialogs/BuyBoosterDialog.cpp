@@ -9,26 +9,13 @@
 #include "engine/store/DataHelper.h"
 #include "engine/widgets/ButtonHelper.h"
 #include "level/GameScene.h"
+#include "level/LevelInFront.h"
 #include "level/boosters/ChartboosterUtil.h"
 #include "level/boosters/GameBooster.h"
 #include "level/dialogs/DialogParts.h"
 #include "level/dialogs/DialogSeams.h"
 #include "platform/Director.h"
 #include "platform/Sprite.h"
-
-namespace {
-
-// The level scene, when it is the scene in front.
-GameScene::Ptr levelInFront() {
-    if (!GameScene::exists()) {
-        return nullptr;
-    }
-    auto scene = GameScene::getInstance();
-    auto front = Helper::RunningInstance();
-    return front && front.get() == scene->getParent() ? scene : nullptr;
-}
-
-}  // namespace
 
 bool BuyBoosterDialog::isShow() {
     if (auto d = getDialog()) {
@@ -45,33 +32,20 @@ void BuyBoosterDialog::setContent(const std::string& name) {
 }
 
 bool BuyBoosterDialog::show() {
-    State& s = state();
+    const State& s = state();
     if (!s.boostername) {
         return false;
     }
-    if (!s.show) {
-        xlog("BuyBoosterDialog: no buy-booster dialog installed; " + *s.boostername +
+    const ShowHook& open = hooks().show;
+    if (!open || !open(*s.boostername, [] {
+            DialogSeams::hideNoMoneyDialog();
+            updateBuyBoosterCoin();
+        })) {
+        xlog("BuyBoosterDialog: no buy-booster dialog to show; " + *s.boostername +
              " cannot be bought here");
         return false;
     }
-    s.show(*s.boostername);
     return true;
-}
-
-void BuyBoosterDialog::installShowHook() {
-    // A dialog of an earlier start belongs to layouts that are gone.
-    state().kept.reset();
-    state().dialog.reset();
-    setShowHook([](const std::string&) {
-        auto d = getDialog();
-        if (!d) {
-            d = Dialog::create();
-            state().kept = d;
-        }
-        if (d) {
-            d->show(Helper::RunningInstance().get(), [] { updateBuyBoosterCoin(); });
-        }
-    });
 }
 
 void BuyBoosterDialog::updateBuyBoosterCoin() {
@@ -83,14 +57,13 @@ void BuyBoosterDialog::updateBuyBoosterCoin() {
 BuyBoosterDialog::Dialog::Dialog(platform::Node::Ptr node, platform::Node::Ptr masklayer)
     : GameDialog(std::move(node), std::move(masklayer)) {}
 
-BuyBoosterDialog::Dialog::Ptr BuyBoosterDialog::Dialog::create(MapHooks hooks) {
+BuyBoosterDialog::Dialog::Ptr BuyBoosterDialog::Dialog::create() {
     auto node = ObjectCreator::getObjectByName(kName);
     if (!node) {
         xlog("BuyBoosterDialog: no layout holds BuyBoosterDialog; boosters cannot be bought");
         return nullptr;
     }
     auto d = std::make_shared<Dialog>(node, ObjectCreator::getObjectByName("MapMaskLayer"));
-    d->hooks_ = std::move(hooks);
     node->setVisible(false);
     detach(node, false);
     d->buyBoosterCoin_ = ObjectCreator::getObjectByName("BuyBoosterCoinLabel");
@@ -172,8 +145,8 @@ void BuyBoosterDialog::Dialog::buyBooster() {
             platform::Director::getInstance().getNotificationCenter().postNotification(
                 GameBooster::EVENT_UPDATE_BOOSTER + name);
         }
-        if (hooks_.updateMapCoin) {
-            hooks_.updateMapCoin();
+        if (const auto& updateMapCoin = BuyBoosterDialog::mapHooks().updateMapCoin) {
+            updateMapCoin();
         }
         return;
     }
@@ -205,8 +178,9 @@ void BuyBoosterDialog::Dialog::close() {
         if (level->getState() == GameScene::STATE_OVER && level->overdialog()) {
             level->overdialog()->show(level->getLevel());
         }
-    } else if (!level && hooks_.showPlayDialog) {
-        hooks_.showPlayDialog();
+    } else if (const auto& showPlayDialog = BuyBoosterDialog::mapHooks().showPlayDialog;
+               !level && showPlayDialog) {
+        showPlayDialog();
     }
     if (shoppingInLevel) {
         BuyBoosterDialog::state().changeGameState = true;
@@ -222,7 +196,7 @@ void BuyBoosterDialog::Dialog::ChangeGameState() {
         return;
     }
     s.changeGameState = false;
-    if (hooks_.isNoMoneyDialogShown && hooks_.isNoMoneyDialogShown()) {
+    if (const auto& shown = BuyBoosterDialog::mapHooks().isNoMoneyDialogShown; shown && shown()) {
         return;
     }
     if (GameScene::exists()) {

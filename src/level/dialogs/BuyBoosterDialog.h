@@ -5,11 +5,12 @@
 // not-enough-money dialog closes.
 //
 // The class-level part (whether it is on screen, whether the purchase began
-// during play, which booster is on offer, the opening hook) is what the
+// during play, which booster is on offer, the seams to the map) is what the
 // booster buttons and the level's dialogs use. The dialog itself
 // (`BuyBoosterDialog::Dialog`) is one layout node of the world map, made once
-// by the map, which installs the opening (`setShowHook`); without one an
-// opening is logged and nothing shows.
+// by the map. The map sits above this layer: the wiring installs the opening
+// (`setShowHook`) and what the dialog asks of the map (`setMapHooks`);
+// without an opening, a purchase is logged and nothing shows.
 
 #include <functional>
 #include <memory>
@@ -20,8 +21,21 @@
 
 class BuyBoosterDialog {
 public:
-    using ShowHook = std::function<void(const std::string& boostername)>;
+    // Shows the dialog over the scene in front; `movedIn` runs when its entry
+    // has ended. False when no dialog could be shown.
+    using ShowHook =
+        std::function<bool(const std::string& boostername, std::function<void()> movedIn)>;
     class Dialog;
+
+    // What the dialog needs from the map.
+    struct MapHooks {
+        // The map's coin label shows the player's coins.
+        std::function<void()> updateMapCoin;
+        // The map's level-start dialog comes back (closing on the map).
+        std::function<void()> showPlayDialog;
+        // Whether the not-enough-money dialog is on screen.
+        std::function<bool()> isNoMoneyDialogShown;
+    };
 
     static bool isShow();
     static void setShow(bool on) { state().shown = on; }
@@ -34,19 +48,21 @@ public:
     static const std::optional<std::string>& boostername() { return state().boostername; }
     // Stores the booster on offer and fills the dialog (when there is one) with its package.
     static void setContent(const std::string& name);
-    static void setShowHook(ShowHook hook) { state().show = std::move(hook); }
-    // Installs the opening start-up uses: the map's dialog over the scene in
-    // front, or, before any map was built (a level entered directly), one
-    // made from the level's layout and kept.
-    static void installShowHook();
-    // Shows the dialog for the booster on offer; false when no dialog is installed.
+    static void setShowHook(ShowHook hook) { hooks().show = std::move(hook); }
+    static bool hasShowHook() { return static_cast<bool>(hooks().show); }
+    static void setMapHooks(MapHooks hooks) { BuyBoosterDialog::hooks().map = std::move(hooks); }
+    static const MapHooks& mapHooks() { return hooks().map; }
+    // Shows the dialog for the booster on offer; at the end of its entry the
+    // not-enough-money dialog is taken away and the coins shown afresh.
+    // False when no dialog could be shown.
     static bool show();
     // The dialog's coin label shows the player's coins.
     static void updateBuyBoosterCoin();
     // The dialog made by the map, or null.
     static std::shared_ptr<Dialog> getDialog() { return state().dialog.lock(); }
     static void setDialog(const std::shared_ptr<Dialog>& dialog) { state().dialog = dialog; }
-    // Tests and the end of the process.
+    // Tests and the end of the process: forgets the purchase in progress and
+    // the dialog (the installed hooks stay).
     static void reset() { state() = State{}; }
 
 private:
@@ -56,13 +72,19 @@ private:
         bool inGameScene = false;
         bool changeGameState = false;
         std::optional<std::string> boostername;
-        ShowHook show;
         std::weak_ptr<Dialog> dialog;
-        std::shared_ptr<Dialog> kept;  // made by the opening without a map
+    };
+    struct Hooks {
+        ShowHook show;
+        MapHooks map;
     };
     static State& state() {
         static State s;
         return s;
+    }
+    static Hooks& hooks() {
+        static Hooks h;
+        return h;
     }
 };
 
@@ -72,22 +94,12 @@ public:
     using Ptr = std::shared_ptr<Dialog>;
     static constexpr const char* kName = "BuyBoosterDialog";
 
-    // What the dialog needs from the map, installed by the map.
-    struct MapHooks {
-        // The map's coin label shows the player's coins.
-        std::function<void()> updateMapCoin;
-        // The map's level-start dialog comes back (closing on the map).
-        std::function<void()> showPlayDialog;
-        // Whether the not-enough-money dialog is on screen.
-        std::function<bool()> isNoMoneyDialogShown;
-    };
-
     Dialog(platform::Node::Ptr node, platform::Node::Ptr masklayer);
 
     // Takes the layout node "BuyBoosterDialog" (hidden) and wires its buttons;
     // null (logged) when no parsed layout holds it. Registered as the
     // class's dialog.
-    static Ptr create(MapHooks hooks = {});
+    static Ptr create();
 
     // Makes the dialog visible and slides it in.
     void show(platform::Node* parent = nullptr, Callback callback = {}) override;
@@ -104,6 +116,5 @@ public:
 private:
     void initUI();
 
-    MapHooks hooks_;
     platform::Node::Ptr buyBoosterCoin_, costlabel_, icon_, title_, countlabel_, explain_;
 };

@@ -4,6 +4,7 @@
 #include "engine/services/Helper.h"
 #include "level/GameScene.h"
 #include "level/HookSlot.h"
+#include "level/LevelInFront.h"
 #include "level/dialogs/BuyBulletDialog.h"
 #include "level/dialogs/CancelInfectDialog.h"
 
@@ -43,6 +44,12 @@ void showNoMoneyDialog(const std::string& message) {
     noMoneyDialogClosed();
 }
 
+void hideNoMoneyDialog() {
+    if (hooks().hideNoMoneyDialog) {
+        hooks().hideNoMoneyDialog();
+    }
+}
+
 bool noMoneyDialogClosed() {
     if (BuyBulletDialog::isBuyBulletNoMoney()) {
         BuyBulletDialog::resetBuyBulletState();
@@ -51,13 +58,8 @@ bool noMoneyDialogClosed() {
         }
         return true;
     }
-    if (!GameScene::exists()) {
-        return false;
-    }
-    auto scene = GameScene::getInstance();
-    auto front = Helper::RunningInstance();
-    if (front && front.get() == scene->getParent() && scene->isHoneyColorInfected() &&
-        !scene->isnotBuyBullet()) {
+    auto scene = levelInFront();
+    if (scene && scene->isHoneyColorInfected() && !scene->isnotBuyBullet()) {
         CancelInfectDialog::notBuy();
         return true;
     }

@@ -2,9 +2,9 @@
 // What the level's dialogs need from the layers above the level: the world
 // map's no-lives and not-enough-money dialogs, its level-start dialog, the
 // order to open a level's start dialog at the next map entry, and the
-// friends' ranking strip. Start-up installs these hooks; until it does (or
-// when a hook cannot show its dialog), each call has a logged fallback that
-// keeps the level's flow going (see the functions below).
+// friends' ranking strip. The wiring (src/Composition.cpp) installs these
+// hooks; when a hook is missing or cannot show its dialog, each call has a
+// logged fallback that keeps the level's flow going (see the functions below).
 
 #include <functional>
 #include <string>
@@ -29,6 +29,8 @@ struct Hooks {
     // Shows the not-enough-money dialog with `message` over the scene in
     // front; its close calls noMoneyDialogClosed. False when none could be shown.
     std::function<bool(const std::string& message)> showNoMoneyDialog;
+    // Makes the not-enough-money dialog invisible and detaches it.
+    std::function<void()> hideNoMoneyDialog;
     // The map opens the start dialog of `level` on its next entry.
     std::function<void(int level)> playNewLevel;
     // The map's level-start dialog is made invisible.
@@ -49,6 +51,7 @@ bool showNoLifeDialog(platform::Node& parent, std::function<void()> movedIn,
 void hideNoLifeDialog();
 // Fallback: logged, and closed at once (noMoneyDialogClosed).
 void showNoMoneyDialog(const std::string& message);
+void hideNoMoneyDialog();
 // What the not-enough-money dialog's close does in a level: a refused
 // shots purchase loses the level without a cause bubble; a refused cure,
 // while the level scene is in front with its goal bubble infected and not

@@ -14,6 +14,7 @@
 #include "engine/services/GameSetup.h"
 #include "level/hud/EnegryParticle.h"
 #include "level/hud/EnegryParticlePool.h"
+#include "level/tutorial/TutorialEngine.h"
 #include "platform/CompositeActions.h"
 #include "platform/InstantActions.h"
 #include "platform/IntervalActions.h"
@@ -26,7 +27,6 @@ constexpr double kAirballGrowTime = 1;
 constexpr double kAirballFlyTime = 1.5;
 constexpr double kDrainInterval = 0.1;
 constexpr double kDrainStep = 10;
-constexpr const char* kClickButton = "ClickButton";
 
 struct Settings {
     bool loaded = false;
@@ -289,7 +289,7 @@ void SkillBar::preCreateSkillBullet() {
     isfull_ = false;
     stopSkillFullaction();
     EventCenter::postEvent(
-        kClickButton, 0,
+        TutorialEngine::EVENT_CLICKBUTTON, 0,
         {EventArg(level_), EventArg(std::string("Skillbutton")), EventArg(layer_)});
 }
 

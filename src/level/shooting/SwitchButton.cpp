@@ -2,6 +2,7 @@
 
 #include "board/BoardHost.h"
 #include "engine/core/EventCenter.h"
+#include "level/tutorial/TutorialEngine.h"
 
 SwitchButton::SwitchButton(Button::Ptr button, Bullets& bullets, SwitchButtonHost& host)
     : button_(std::move(button)), bullets_(bullets), host_(host) {
@@ -22,7 +23,7 @@ SwitchButton::Ptr SwitchButton::create(Button::Ptr button, Bullets& bullets,
             }
             s->onClick();
             EventCenter::postEvent(
-                EVENT_CLICKBUTTON, 0,
+                TutorialEngine::EVENT_CLICKBUTTON, 0,
                 {s->host_.level(), std::string(kElementName), s->host_.sceneNode()});
         });
     }

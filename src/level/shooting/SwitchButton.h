@@ -30,7 +30,6 @@ class SwitchButton {
 public:
     using Ptr = std::shared_ptr<SwitchButton>;
     static constexpr const char* kElementName = "SwitchButton";
-    static constexpr const char* EVENT_CLICKBUTTON = "ClickButton";
 
     // Over the given button (the layout's "SwitchButton"); its release runs
     // onClick and posts the tutorial event.

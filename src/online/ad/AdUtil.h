@@ -5,29 +5,18 @@
 // configuration ("/getadconf") says which may show, from which level on and
 // how often; until a reply arrives, and for every key it leaves out, the
 // defaults hold. The advertisements themselves are shown by the Android side;
-// elsewhere only the log lines appear. Nothing here is saved.
+// elsewhere only the log lines appear. The rules are AdDecisions'; this
+// module keeps the live set and sends its request as a url-encoded form.
 
 #include <functional>
-#include <map>
 #include <string>
+
+#include "online/ad/AdDecisions.h"
 
 namespace AdUtil {
 
-struct SceneRecord {
-    double lastPlayTime = 0;  // when a full-screen advertisement was last requested
-};
-
-struct State {
-    bool fullScreenShow = true;
-    bool fullScreenShowWhenFirstEnter = true;  // kept; no decision depends on it
-    int fullScreenShowAtLevel = 1;
-    double fullScreenInterval = 25;  // seconds, strictly more must have passed
-    bool bannerShow = true;
-    int bannerShowAtLevel = 1;
-    bool exitAdShow = true;
-    std::map<std::string, SceneRecord> SceneShowInfo;
-    double lastRequestTime = 0;
-};
+using SceneRecord = AdDecisions::SceneRecord;
+using State = AdDecisions::State;
 
 // The present configuration and per-scene times.
 const State& state();

@@ -1,6 +1,13 @@
 #include "online/social/Social.h"
 
 #include "engine/core/Common.h"
+#include "engine/core/CommonBridge.h"
+#include "engine/core/CommonNet.h"
+#include "online/social/SocialAndroid.h"
+#include "online/social/SocialCallback.h"
+#include "online/social/SocialOnPC.h"
+#include "online/social/SocialTestConfig.h"
+#include "online/social/SocialUserDefault.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 
@@ -8,142 +15,151 @@ namespace Social {
 
 namespace {
 
-constexpr double kLoginErrorDelay = 0.2;
-
-struct State {
-    std::optional<nlohmann::json> testFile;
-    bool loggedIn = false;
-    nlohmann::json player;
-    Done loginSuccess;
-    Failed loginFail;
-    platform::ScheduleHandle pendingLogin = 0;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
-
-const nlohmann::json& testFile() {
-    State& s = state();
-    if (!s.testFile) {
-        auto text = platform::FileUtils::getInstance().getDataFromFile("socialtest.json");
-        nlohmann::json content =
-            text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-        if (!content.is_object()) {
-            xlog(text ? "Social: socialtest.json is not a JSON object; no test settings"
-                      : "Social: no socialtest.json; no test settings");
-            content = nlohmann::json::object();
-        }
-        s.testFile = std::move(content);
+void requireLogin(const char* message = "") {
+    if (!isFacebookLogin()) {
+        throw SocialMisuse(message);
     }
-    return *s.testFile;
-}
-
-void cancelPendingLogin() {
-    State& s = state();
-    if (s.pendingLogin != 0 && platform::Director::getInstance().isInitialised()) {
-        platform::Director::getInstance().getScheduler().unschedule(s.pendingLogin);
-    }
-    s.pendingLogin = 0;
-}
-
-int failReason() {
-    const nlohmann::json reason = testSetting("LoginFailReason", ERROR_NETWORKTIMEOUT);
-    return reason.is_number_integer() ? reason.get<int>() : ERROR_NETWORKTIMEOUT;
-}
-
-// The reply of the social side: success sets the flag and the player's record;
-// an error reaches the failure handler registered when it arrived, 0.2 s later.
-void simulateLogin() {
-    State& s = state();
-    s.pendingLogin = 0;
-    if (testSetting("LoginSuccess", false) == true) {
-        s.loggedIn = true;
-        s.player = testSetting("FacebookPlayerInfo", nlohmann::json::object());
-        if (s.loginSuccess) {
-            s.loginSuccess();
-        }
-        return;
-    }
-    Failed fail = s.loginFail;
-    const int reason = failReason();
-    Common::delayExecute(
-        [fail, reason] {
-            if (fail) {
-                fail(reason);
-            }
-        },
-        kLoginErrorDelay);
 }
 
 }  // namespace
 
-nlohmann::json testSetting(const std::string& key, const nlohmann::json& fallback) {
-    const nlohmann::json& file = testFile();
-    auto it = file.find(key);
-    return it == file.end() ? fallback : *it;
-}
-
 bool isNetworkConnect() {
-    return testSetting("NetworkConnect", false) == true;
+    if (isAndroid()) {
+        return Common::isNetworkConnect().value_or(false);
+    }
+    return SocialOnPC::isNetworkConnect();
 }
 
-bool isFacebookLogin() {
-    return state().loggedIn;
-}
-
-std::string getPlayerFacebookId() {
-    const nlohmann::json& player = state().player;
-    auto it = player.is_object() ? player.find("sid") : player.end();
-    return it != player.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-void registerFacebookLoginCallback(Done success, Failed fail) {
-    state().loginSuccess = std::move(success);
-    state().loginFail = std::move(fail);
-}
-
-void facebookLogin(int /*timeout*/, bool ensureSession) {
+void facebookLogin(int timeout, bool ensureSession) {
     if (!ensureSession && isFacebookLogin()) {
-        xlog("Social: Don't repeatedly call the login");
-        return;
+        throw SocialMisuse("Don't repeatedly call the login");
     }
-    cancelPendingLogin();
-    const nlohmann::json delay = testSetting("LoginTimeDelay", -1);
-    const double seconds = delay.is_number() ? delay.get<double>() : -1;
-    if (seconds < 0) {
-        simulateLogin();
-        return;
+    if (isAndroid()) {
+        SocialAndroid::facebookLogin(!ensureSession, timeout);
+    } else {
+        SocialOnPC::facebookLogin();
     }
-    state().pendingLogin = Common::delayExecute([] { simulateLogin(); }, seconds);
 }
 
 void ensureOpenFacebookSession(int timeout) {
-    if (!isFacebookLogin()) {
-        xlog("Social: no stored log-in to re-open");
-        return;
-    }
+    requireLogin();
     facebookLogin(timeout, true);
 }
 
-void facebookLogout(Done success, Done /*fail*/, int /*timeout*/) {
-    if (!isFacebookLogin()) {
-        xlog("Social: Need FacebookLogin");
-        return;
+void facebookLogout(Done successcb, Done /*failcb*/, int /*timeout*/) {
+    requireLogin("Need FacebookLogin");
+    if (isAndroid()) {
+        SocialAndroid::facebookLogout();
     }
-    State& s = state();
-    s.loggedIn = false;
-    s.player = nlohmann::json();
-    cancelPendingLogin();
-    if (success) {
-        success();
+    SocialUserDefault::setFacebookLogin(false);
+    SocialUserDefault::setFacebookInfo(std::nullopt);
+    if (!isAndroid()) {
+        SocialOnPC::facebookLogout();
+    }
+    if (successcb) {
+        successcb();
     }
 }
 
+bool isFacebookLogin() {
+    return SocialUserDefault::isFacebookLogin();
+}
+
+std::optional<std::string> getPlayerFacebookId() {
+    return SocialUserDefault::getFacebookId();
+}
+
+std::shared_ptr<platform::Texture2D> getPlayerFacebookIcon() {
+    return SocialUserDefault::getFacebookIcon();
+}
+
+void registerFacebookLoginCallback(Done successcb, Failed failcb) {
+    SocialAndroid::registerFacebookLoginCallback(std::move(successcb), std::move(failcb));
+}
+
+void registerFacebookGetPlayerInfo(PlayerInfoHandler successcb, Failed failcb) {
+    SocialAndroid::registerFacebookGetPlayerInfo(std::move(successcb), std::move(failcb));
+}
+
+void registerFacebookGetFriends(FriendsHandler successcb, Failed failcb) {
+    SocialAndroid::registerFacebookGetFriends(std::move(successcb), std::move(failcb));
+}
+
+void registerFacebookGetIconCallback(IconHandler callback) {
+    SocialAndroid::registerFacebookGetIconCallback(std::move(callback));
+}
+
+void registerFacebookInviteCallback(Done successcb, Failed failcb) {
+    SocialAndroid::registerFacebookInviteCallback(std::move(successcb), std::move(failcb));
+}
+
+void registersendFacebookRequestCallback(RequestTypeHandler successcb, Done failcb) {
+    SocialAndroid::registersendFacebookRequestCallback(std::move(successcb), std::move(failcb));
+}
+
+void socialPutFriends(const std::string& sid, const nlohmann::json& friends, TextHandler successcb,
+                      ServerFailed failcb, int timeout, int socialtype) {
+    SocialAndroid::socialPutFriends(sid, friends, std::move(successcb), std::move(failcb), timeout,
+                                    socialtype);
+}
+
+void sendMail(const std::string& fromSid, const std::string& toSid, const std::string& title,
+              const std::string& message, int type, double time, TextHandler successcb,
+              ServerFailed failcb, int, int) {
+    SocialAndroid::sendMail(fromSid, toSid, title, message, type, time, std::move(successcb),
+                            std::move(failcb));
+}
+
+void getMail(const std::string& sid, ReplyHandler successcb, ServerFailed failcb, int timeout,
+             int socialtype) {
+    requireLogin();
+    SocialAndroid::getMail(sid, std::move(successcb), std::move(failcb), timeout, socialtype);
+}
+
+void socialGetPlayerMaxLevel(const std::string& sid, ReplyHandler successcb, ServerFailed failcb,
+                             int timeout, int socialtype) {
+    requireLogin();
+    SocialAndroid::socialGetPlayerMaxLevel(sid, std::move(successcb), std::move(failcb), timeout,
+                                           socialtype);
+}
+
+void socialGetRank(const std::string& sid, int level, int startindex, int count,
+                   ReplyHandler successcb, ServerFailed failcb, int timeout, int socialtype) {
+    requireLogin();
+    SocialAndroid::socialGetRank(sid, level, startindex, count, std::move(successcb),
+                                 std::move(failcb), timeout, socialtype);
+}
+
+void socialPutLevelsInfo(const std::string& sid, const nlohmann::json& levelinfos,
+                         TextHandler successcb, ServerFailed failcb, int timeout, int socialtype) {
+    requireLogin();
+    SocialAndroid::socialPutLevelsInfo(sid, levelinfos, std::move(successcb), std::move(failcb),
+                                       timeout, socialtype);
+}
+
+void socialGetInviteInfo(const std::string&, ReplyHandler successcb, Done failcb, int, int) {
+    requireLogin();
+    if (!isAndroid()) {
+        SocialOnPC::socialGetInviteInfo(std::move(successcb), std::move(failcb));
+    }
+}
+
+void inviteFriends() {
+    requireLogin();
+    if (isAndroid()) {
+        SocialAndroid::shareMessage();
+    }
+}
+
+nlohmann::json testSetting(const std::string& key, const nlohmann::json& fallback) {
+    return SocialTestConfig::Get(key, fallback);
+}
+
 void resetForTesting() {
-    cancelPendingLogin();
-    state() = State{};
+    SocialAndroid::resetForTesting();
+    SocialCallback::resetForTesting();
+    SocialTestConfig::resetForTesting();
+    AppServerClient::resetForTesting();
 }
 
 }  // namespace Social

@@ -14,9 +14,13 @@ struct CipherCtxDeleter {
 struct MdCtxDeleter {
     void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
 };
+struct PKeyDeleter {
+    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+};
 
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxDeleter>;
 using MdCtx = std::unique_ptr<EVP_MD_CTX, MdCtxDeleter>;
+using PKey = std::unique_ptr<EVP_PKEY, PKeyDeleter>;
 
 inline CipherCtx makeCipherCtx() {
     return CipherCtx(EVP_CIPHER_CTX_new());

@@ -1,5 +1,6 @@
 #include "platform/http/HttpClient.h"
 
+#include <atomic>
 #include <cstdio>
 #include <utility>
 
@@ -13,6 +14,11 @@ namespace {
 std::mutex& instanceMutex() {
     static std::mutex m;
     return m;
+}
+
+std::atomic<void (*)()>& eventWaker() {
+    static std::atomic<void (*)()> waker{nullptr};
+    return waker;
 }
 
 std::unique_ptr<HttpClient>& instanceSlot() {
@@ -255,24 +261,38 @@ void HttpClient::wakeWorker() {
     }
 }
 
+void HttpClient::setEventWaker(void (*waker)()) {
+    eventWaker().store(waker);
+}
+
 void HttpClient::pushEvent(Event event) {
-    std::lock_guard<std::mutex> lock(queueMutex_);
-    if (event.isCompletion) {
-        queuedProgress_.erase(event.id);
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        if (event.isCompletion) {
+            queuedProgress_.erase(event.id);
+        }
+        events_.push_back(std::move(event));
     }
-    events_.push_back(std::move(event));
+    if (auto waker = eventWaker().load()) {
+        waker();
+    }
 }
 
 void HttpClient::pushProgress(RequestId id, uint64_t done, uint64_t total) {
-    std::lock_guard<std::mutex> lock(queueMutex_);
-    auto it = queuedProgress_.find(id);
-    if (it != queuedProgress_.end()) {
-        events_[it->second].done = done;
-        events_[it->second].total = total;
-        return;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        auto it = queuedProgress_.find(id);
+        if (it != queuedProgress_.end()) {
+            events_[it->second].done = done;
+            events_[it->second].total = total;
+            return;
+        }
+        queuedProgress_[id] = events_.size();
+        events_.push_back(Event::progress(id, done, total));
     }
-    queuedProgress_[id] = events_.size();
-    events_.push_back(Event::progress(id, done, total));
+    if (auto waker = eventWaker().load()) {
+        waker();
+    }
 }
 
 void HttpClient::workerMain() {

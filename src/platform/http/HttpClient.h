@@ -35,6 +35,10 @@ public:
     static void purge();
     // Pumps the shared instance if one exists; never creates it (the frame hook).
     static size_t pumpShared();
+    // Called on the worker thread whenever a completion or progress report is
+    // queued, so a main loop sleeping on its event queue wakes to pump it.
+    // Must be safe to call from any thread.
+    static void setEventWaker(void (*waker)());
 
     explicit HttpClient(const HttpLimits& limits = {});
     ~HttpClient();

@@ -6,7 +6,9 @@
 namespace platform {
 
 void installHttpFrameHook() {
-    Director::getInstance().addFrameStartHook([](double) { HttpClient::pumpShared(); });
+    // Completions wake a sleeping loop, so the hook needs no frame of its own.
+    HttpClient::setEventWaker(&Director::wakeUp);
+    Director::getInstance().addFrameStartHook([](double) { HttpClient::pumpShared(); }, false);
 }
 
 }  // namespace platform

@@ -82,6 +82,10 @@ void DailyAwardPad::setTutorialShownSource(std::function<bool()> source) {
     tutorialShown() = std::move(source);
 }
 
+bool DailyAwardPad::hasTutorialShownSource() {
+    return static_cast<bool>(tutorialShown());
+}
+
 double DailyAwardPad::now() {
     return clockSource() ? clockSource()() : Common::getCurrentTimeSecond();
 }
@@ -436,7 +440,12 @@ void DailyAwardPad::resetCurrentTime() {
 }
 
 void DailyAwardPad::setMapTouch(bool on) {
-    if (mapscene_ && mapscene_->map && mapscene_->map->tableView()) {
-        mapscene_->map->tableView()->setTouchEnabled(on);
+    if (!mapscene_) {
+        return;
+    }
+    if (on) {
+        mapscene_->enableTouchScreen();
+    } else {
+        mapscene_->disableTouchScreen();
     }
 }

@@ -33,8 +33,10 @@ public:
     static Ptr create() { return std::make_shared<DailyAwardPad>(); }
     // Tests: the clock in seconds; empty restores the system clock.
     static void setClock(Clock clock);
-    // Whether a tutorial dialog is on screen; the tutorial engine installs it.
+    // Whether a tutorial dialog is on screen; the wiring installs the tutorial
+    // engine's answer (not built yet: without it no tutorial holds the pad back).
     static void setTutorialShownSource(std::function<bool()> source);
+    static bool hasTutorialShownSource();
 
     void initPad(MapScene& mapscene);
     void showDailyAward();

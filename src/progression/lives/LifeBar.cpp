@@ -64,10 +64,10 @@ int LifeBar::getLifeCount() const {
 void LifeBar::changeLife(int change) {
     // No upper limit here: a mail may give an eleventh life.
     const int count = std::max(0, DataHelper::getLifeCount() + change);
-    if (change != 0 || lifeNumber_ != count) {
-        setLabel(lifelabel_, std::to_string(count));
-        lifeNumber_ = count;
-    }
+    // Always written: the layout's own text is not the count, so a first
+    // count of 0 must be shown too.
+    setLabel(lifelabel_, std::to_string(count));
+    lifeNumber_ = count;
     DataHelper::setLifeCount(count);
     if (count >= MAX_LIFE_COUNT) {
         setStatusVisible(false);
@@ -105,8 +105,11 @@ void LifeBar::updateLifeStatusLabel() {
     const long long room = std::max(0, MAX_LIFE_COUNT - DataHelper::getLifeCount());
     const long long due = diff > 0 ? std::min(diff / UPDATE_TOTAL_TIME, room) : 0;
     if (due > 0) {
+        // The birth time goes into the flush that saves the new count, so a
+        // process killed in between cannot grant the same lives again.
+        const bool full = DataHelper::getLifeCount() + due == MAX_LIFE_COUNT;
+        DataHelper::setLastLifeBornTime(full ? -1.0 : static_cast<double>(t - run));
         changeLife(static_cast<int>(due));
-        DataHelper::setLastLifeBornTime(static_cast<double>(t - run));
     } else {
         changeLife(0);
     }

@@ -1,5 +1,6 @@
 #include "progression/map/LevelButton.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Common.h"
@@ -15,25 +16,8 @@
 
 namespace {
 
-// A copy of a layout template: a sprite shows the same frame at the same
-// size, a label the same text and font, anything else is an empty node of
-// the same geometry. Null when no layout holds the template.
 platform::Node::Ptr copyOf(const std::string& name) {
-    auto source = ObjectCreator::getObjectByName(name);
-    if (!source) {
-        xlog("LevelButton: no layout holds " + name);
-        return nullptr;
-    }
-    if (auto* label = StrokeTTFFont::from(source)) {
-        auto copy = label->clone();
-        copy->setPosition(source->getPosition());
-        copy->setLocalZOrder(source->getLocalZOrder());
-        return copy;
-    }
-    if (auto sprite = std::dynamic_pointer_cast<platform::Sprite>(source)) {
-        return NodeUtil::cloneCCSprite(*sprite);
-    }
-    return NodeUtil::cloneCCNode(*source);
+    return NodeUtil::copyTemplate(name, "LevelButton");
 }
 
 void addCopy(platform::Node& parent, const platform::Node::Ptr& copy) {
@@ -75,6 +59,11 @@ LevelButton::Ptr LevelButton::create(const std::optional<std::string>& name) {
     b->starGroup_ = LevelButtonStarGroup::create();
     if (b->starContainer_) {
         b->starGroup_->setParent(*b->starContainer_);
+    }
+    const MapScreenHooks& screens = MapScene::screenHooks();
+    b->socialIconGroup_ = screens.createFriendsPictures ? screens.createFriendsPictures() : nullptr;
+    if (b->socialIconGroup_ && b->socialIconContainer_) {
+        b->socialIconGroup_->setParent(*b->socialIconContainer_);
     }
     b->registerTouchEvent();
     return b;
@@ -164,7 +153,8 @@ void LevelButton::darkLight(LevelHolder& holder) {
     }
     holder.isHasHighLight = false;
     for (const platform::Node::Ptr& n :
-         {platform::Node::Ptr(hightLightAni_), platform::Node::Ptr(selfSocialIcon_)}) {
+         {platform::Node::Ptr(hightLightAni_),
+          selfSocialIcon_ ? selfSocialIcon_->pictureNode() : platform::Node::Ptr()}) {
         if (n && n->getParent() == button_.get()) {
             n->removeFromParentAndCleanup(false);
         }
@@ -173,38 +163,69 @@ void LevelButton::darkLight(LevelHolder& holder) {
 
 void LevelButton::updateSelfSocialIcon() {
     if (!selfSocialIcon_) {
-        auto place = std::dynamic_pointer_cast<platform::Sprite>(
-            ObjectCreator::getObjectByName("PlayerSelfIcon"));
-        if (!place) {
-            xlog("LevelButton: no layout holds PlayerSelfIcon");
+        auto place = ObjectCreator::getObjectByName("PlayerSelfIcon");
+        const MapScreenHooks& screens = MapScene::screenHooks();
+        selfSocialIcon_ = screens.createPlayerPicture ? screens.createPlayerPicture() : nullptr;
+        if (!place || !selfSocialIcon_ || !selfSocialIcon_->pictureNode()) {
+            xlog("LevelButton: no player's picture (PlayerSelfIcon or the picture kind)");
+            selfSocialIcon_.reset();
             return;
         }
-        selfSocialIcon_ = NodeUtil::cloneCCSprite(*place);
+        selfSocialIcon_->pictureNode()->setPosition(place->getPosition());
+        selfSocialIcon_->pictureNode()->setLocalZOrder(place->getLocalZOrder());
     }
-    if (selfSocialIcon_->getParent()) {
-        selfSocialIcon_->removeFromParentAndCleanup(false);
+    const platform::Node::Ptr node = selfSocialIcon_->pictureNode();
+    if (node->getParent()) {
+        node->removeFromParentAndCleanup(false);
     }
-    // Without a log-in there is no picture of the player: the frame alone.
-    button_->addChild(selfSocialIcon_, selfSocialIcon_->getLocalZOrder());
+    showSelfPicture();
+    button_->addChild(node, node->getLocalZOrder());
+}
+
+// Hidden without a stored social id and while the picture has not arrived:
+// the frame stays.
+void LevelButton::showSelfPicture() {
+    const MapSocialHooks& social = MapScene::socialHooks();
+    const auto sid = social.playerSocialId ? social.playerSocialId() : std::nullopt;
+    selfSocialIcon_->setPicture(sid && social.socialIconTexture ? social.socialIconTexture(*sid)
+                                                                : nullptr);
 }
 
 void LevelButton::updateFriendsOfThisLevel() {
-    // The friends' pictures come with the social side; without friends'
-    // levels the container stays empty.
+    if (!socialIconGroup_) {
+        return;
+    }
+    const MapScreenHooks& screens = MapScene::screenHooks();
+    nlohmann::json friends =
+        screens.friendsAtLevel ? screens.friendsAtLevel(level_) : nlohmann::json::array();
+    if (!friends.is_array()) {
+        friends = nlohmann::json::array();
+    }
+    auto score = [](const nlohmann::json& f) {
+        const auto it = f.find("score");
+        return it != f.end() && it->is_number() ? it->get<double>() : 0.0;
+    };
+    std::stable_sort(friends.begin(), friends.end(),
+                     [&score](const auto& a, const auto& b) { return score(a) > score(b); });
+    socialIconGroup_->setFriends(friends);
 }
 
 void LevelButton::clickDown(double, double y) {
     if (auto map = MapScene::getInstance()) {
         map->lastMousePositionY = y;
+        map->changeY = 0;
     }
 }
 
+// The drag is the finger's distance from the touch-down point, not a sum of
+// the offsets of every move: a steady finger that sends many small moves must
+// keep its tap, and nothing of one touch carries into the next.
 void LevelButton::cancelMove(double, double y) {
     auto map = MapScene::getInstance();
     if (!map) {
         return;
     }
-    map->changeY += y - map->lastMousePositionY;
+    map->changeY = y - map->lastMousePositionY;
     if (std::fabs(map->changeY) > 30 * UiLayoutParser::MinScale) {
         button_->cancel();
         map->changeY = 0;
@@ -229,7 +250,7 @@ void LevelButton::registerTouchEvent() {
     button_->setClickupCallback([self](double x, double y) {
         auto s = self.lock();
         auto map = MapScene::getInstance();
-        if (s && map) {
+        if (s && map && map->isTouchScreenEnabled()) {
             map->showPlayDialog(s->level_, x, y);
         }
     });

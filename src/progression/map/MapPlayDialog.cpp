@@ -32,6 +32,15 @@ void MapPlayDialog::setFullScreenAdHook(std::function<void(const std::string& sc
     fullScreenAdHook() = std::move(hook);
 }
 
+bool MapPlayDialog::hasFullScreenAdHook() {
+    return static_cast<bool>(fullScreenAdHook());
+}
+
+Booster::Ptr MapPlayDialog::boosterButton(const std::string& name) const {
+    auto it = booster_.find(name);
+    return it == booster_.end() ? nullptr : it->second;
+}
+
 MapPlayDialog::MapPlayDialog(platform::Node::Ptr node, platform::Node::Ptr masklayer)
     : GameDialog(std::move(node), std::move(masklayer)) {}
 

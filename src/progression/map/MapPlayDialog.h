@@ -27,8 +27,11 @@ public:
     // the map layer, named in the tutorial events.
     static Ptr create(const platform::Node::Ptr& parent);
 
-    // The interstitial decision for a scene name; start-up installs it.
+    // The interstitial decision for a scene name; the wiring installs it.
     static void setFullScreenAdHook(std::function<void(const std::string& scene)> hook);
+    static bool hasFullScreenAdHook();
+    // The start dialog's button of a booster, or null before its first showing.
+    Booster::Ptr boosterButton(const std::string& name) const;
 
     bool isShow() const override;
     void setPlayLevel(int level) { level_ = level; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Common.h"
+#include "engine/core/CommonBridge.h"
 #include "engine/core/EventCenter.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/layout/UiLayoutParser.h"
@@ -13,15 +14,16 @@
 #include "engine/store/DataHelper.h"
 #include "engine/widgets/ShieldLayer.h"
 #include "engine/widgets/StrokeTTFFont.h"
-#include "level/LevelLives.h"
 #include "level/dialogs/BuyBoosterDialog.h"
 #include "level/dialogs/DialogParts.h"
 #include "level/dialogs/DialogSeams.h"
+#include "level/tutorial/HolePool.h"
 #include "level/tutorial/TutorialEngine.h"
 #include "platform/Director.h"
 #include "platform/SpriteFrameCache.h"
 #include "progression/award/DailyAwardPad.h"
 #include "progression/map/MapLayout.h"
+#include "progression/package/AssetManager.h"
 #include "progression/shop/NoLifeDialog.h"
 #include "progression/shop/NotEnoughMoneyDialog.h"
 
@@ -44,6 +46,20 @@ std::function<std::optional<int>()>& mailListSource() {
 
 constexpr int kMaxMailShown = 20;
 
+MapSocialHooks& mapSocialHooks() {
+    static MapSocialHooks hooks;
+    return hooks;
+}
+
+MapScreenHooks& mapScreenHooks() {
+    static MapScreenHooks hooks;
+    return hooks;
+}
+
+bool ask(const std::function<bool()>& question) {
+    return question && question();
+}
+
 std::function<void()>& requestConfigurationHook() {
     static std::function<void()> hook;
     return hook;
@@ -65,6 +81,10 @@ void MapScene::setAdvertisingHooks(std::function<void()> hideBanner,
                                    std::function<void()> requestConfiguration) {
     hideBannerHook() = std::move(hideBanner);
     requestConfigurationHook() = std::move(requestConfiguration);
+}
+
+bool MapScene::hasAdvertisingHooks() {
+    return hideBannerHook() && requestConfigurationHook();
 }
 
 MapScene::Ptr MapScene::create() {
@@ -92,10 +112,10 @@ void MapScene::build() {
     coinlabel = ObjectCreator::getObjectByName("MapCoinLabel");
     lifebar = LifeBar::create();
     nolifedialog = NoLifeDialog::getInstance();
-    buydialog = createBuyDialog();
+    buydialog = BuyBoosterDialog::Dialog::create();
+    createSocialDialogs();
     blacklayer = ObjectCreator::getObjectByName("MapBlackLayer");
     newlevel = -1;
-    installSeams();
     // The scrolled map and its places.
     const platform::Size win = platform::Director::getInstance().getWinSize();
     scale = MapLayout::widthScale(win.width, UiLayoutParser::MinScale);
@@ -109,16 +129,14 @@ void MapScene::build() {
     animationPool = AnimationPool::create(5, [] { return platform::AnimatedSprite::create(); });
     initMap();
     hightlightlevel = 1;
+    TutorialEngine::getInstance()->init();
+    HolePool::create(3);
+    if (mapScreenHooks().createRankStrip) {
+        mapScreenHooks().createRankStrip();
+    }
     dailyAwardPad = DailyAwardPad::create();
     dailyAwardPad->initPad(*this);
-    // Mail and sending lives come with the social side.
-    for (const char* name : {"MailButton", "SendLifeButton"}) {
-        if (auto b = std::dynamic_pointer_cast<Button>(ObjectCreator::getObjectByName(name))) {
-            b->setClickupCallback([n = std::string(name)](double, double) {
-                xlog("MapScene: " + n + " needs a logged-in player");
-            });
-        }
-    }
+    wireSocialButtons();
     backKey_ = platform::Director::getInstance().getTouchDispatcher().addBackKeyHandler(
         [self] {
             if (auto s = self.lock()) {
@@ -126,29 +144,6 @@ void MapScene::build() {
             }
         },
         self);
-}
-
-// Lives change only through the map's counter; the level's Parts reach it
-// through LevelLives, the level start dialog's visibility through the seams.
-void MapScene::installSeams() {
-    std::weak_ptr<LifeBar> bar = lifebar;
-    LevelLives::setChangeLifeHandler([bar](int delta) {
-        if (auto b = bar.lock()) {
-            b->changeLife(delta);
-        }
-    });
-    LevelLives::setLifeCountSource([bar] {
-        auto b = bar.lock();
-        return b ? b->getLifeCount() : DataHelper::getLifeCount();
-    });
-    DialogSeams::Hooks hooks = DialogSeams::hooks();
-    std::weak_ptr<MapPlayDialog> dialog = playdialog;
-    hooks.hideMapPlayDialog = [dialog] {
-        if (auto d = dialog.lock()) {
-            d->node()->setVisible(false);
-        }
-    };
-    DialogSeams::setHooks(std::move(hooks));
 }
 
 platform::Scene::Ptr MapScene::getScene() {
@@ -163,13 +158,9 @@ void MapScene::purge() {
     if (instance) {
         platform::Director::getInstance().getTouchDispatcher().removeBackKeyHandler(
             instance->backKey_);
-        LevelLives::setChangeLifeHandler({});
-        mailListSource() = {};
-        LevelLives::setLifeCountSource({});
-        DialogSeams::Hooks hooks = DialogSeams::hooks();
-        hooks.hideMapPlayDialog = {};
-        DialogSeams::setHooks(std::move(hooks));
     }
+    TutorialEngine::purge();
+    HolePool::purge();
     Map::purge();
     LevelButton::purge();
     instance.reset();
@@ -178,10 +169,11 @@ void MapScene::purge() {
 
 void MapScene::onEnter() {
     platform::Layer::onEnter();
-    // Level packages from the strategy server come with the download work.
+    // A newer level package, at most once a minute.
+    AssetManager::GetLevelFromServer();
     // Reports cached while offline or refused go out as one batch.
     UserReport::postCache();
-    // The player's social information is asked for on Android only.
+    reloadDateFromServer();
     if (hideBannerHook()) {
         hideBannerHook()();
     }
@@ -194,10 +186,17 @@ void MapScene::onEnter() {
     if (requestConfigurationHook()) {
         requestConfigurationHook()();
     }
-    // Without a log-in there is no mail to fetch.
+    const MapSocialHooks& social = mapSocialHooks();
+    if (social.resetScoialNode) {
+        social.resetScoialNode();
+    }
+    const bool loggedIn = ask(social.isFacebookLogin);
+    if (loggedIn && social.getMailIfo) {
+        social.getMailIfo();
+    }
     ShieldLayer::removeShieldLayer();
     DialogParts::setVisible(blacklayer, false);
-    DialogParts::setVisible(ObjectCreator::getObjectByName("SendLifeButton"), false);
+    DialogParts::setVisible(ObjectCreator::getObjectByName("SendLifeButton"), loggedIn);
     if (lifebar) {
         lifebar->updateLifeTimer();
     }
@@ -215,14 +214,101 @@ void MapScene::onEnter() {
     }
     if (map) {
         map->onEnter();
+        // The view takes touches again at every entry, unless they are off.
+        if (!touchScreenOn_ && map->tableView()) {
+            map->tableView()->setTouchEnabled(false);
+        }
     }
     hightLightButton();
+    updateFriendsMaxLevelInfo();
     focusMap();
     setMailCount();
 }
 
+void MapScene::setScreenHooks(MapScreenHooks hooks) {
+    mapScreenHooks() = std::move(hooks);
+}
+
+const MapScreenHooks& MapScene::screenHooks() {
+    return mapScreenHooks();
+}
+
+void MapScene::createSocialDialogs() {
+    const MapScreenHooks& screens = mapScreenHooks();
+    mailDialog = screens.createMailDialog ? screens.createMailDialog() : nullptr;
+    sendLifeDialog = screens.createSendLifeDialog ? screens.createSendLifeDialog() : nullptr;
+}
+
+void MapScene::wireSocialButtons() {
+    std::weak_ptr<MapScene> self = std::static_pointer_cast<MapScene>(shared_from_this());
+    const std::pair<const char*, void (MapScene::*)()> buttons[] = {
+        {"MailButton", &MapScene::showMailDialog},
+        {"SendLifeButton", &MapScene::showSendLifeDialog}};
+    for (const auto& [name, action] : buttons) {
+        if (auto b = std::dynamic_pointer_cast<Button>(ObjectCreator::getObjectByName(name))) {
+            b->setClickupCallback([self, action = action](double, double) {
+                if (auto s = self.lock()) {
+                    ((*s).*action)();
+                }
+            });
+        }
+    }
+}
+
+void MapScene::showMailDialog() {
+    showListDialog(mailDialog, "the mail dialog");
+}
+
+void MapScene::showSendLifeDialog() {
+    showListDialog(sendLifeDialog, "the send-life dialog");
+}
+
+void MapScene::showListDialog(const MapListDialog::Ptr& dialog, const char* name) {
+    if (!dialog) {
+        xlog(std::string("MapScene: ") + name + " is not there");
+        return;
+    }
+    dialog->removeScrollViewTouch();
+    dialog->setButtonDisable();
+    std::weak_ptr<MapListDialog> weak = dialog;
+    dialog->show(this, [weak] {
+        if (auto d = weak.lock()) {
+            d->getScollViewPosition();
+            d->setButtonEnable();
+            d->registerScrollViewTouch();
+        }
+    });
+}
+
+void MapScene::setSocialHooks(MapSocialHooks hooks) {
+    mapSocialHooks() = std::move(hooks);
+}
+
+const MapSocialHooks& MapScene::socialHooks() {
+    return mapSocialHooks();
+}
+
+void MapScene::reloadDateFromServer() {
+    const MapSocialHooks& social = mapSocialHooks();
+    if (isAndroid() && ask(social.isFacebookLogin) && ask(social.isNetworkConnect)) {
+        Common::callJavaFunction(Common::kEngineActivityClass, "requestPlayerInfo", {}, "()V");
+    }
+}
+
+void MapScene::updateFriendsMaxLevelInfo() {
+    for (auto& [level, holder] : holderContainer) {
+        if (holder.button) {
+            holder.button->updateFriendsOfThisLevel();
+        }
+    }
+}
+
 void MapScene::setMailListSource(std::function<std::optional<int>()> source) {
     mailListSource() = std::move(source);
+}
+
+bool MapScene::hasMailListSource() {
+    return static_cast<bool>(mailListSource());
 }
 
 void MapScene::setMailCount() {
@@ -244,12 +330,28 @@ void MapScene::onExit() {
     platform::Layer::onExit();
 }
 
+void MapScene::disableTouchScreen() {
+    touchScreenOn_ = false;
+    if (map && map->tableView()) {
+        map->tableView()->setTouchEnabled(false);
+    }
+}
+
+void MapScene::enableTouchScreen() {
+    touchScreenOn_ = true;
+    if (map && map->tableView()) {
+        map->tableView()->setTouchEnabled(true);
+    }
+}
+
 void MapScene::onBackKeyClicked() {
     if (platform::Director::getInstance().getRunningScene() != SceneInstance) {
         return;
     }
-    for (const GameDialog::Ptr& d : {GameDialog::Ptr(playdialog), GameDialog::Ptr(nomoneydialog),
-                                     GameDialog::Ptr(nolifedialog), GameDialog::Ptr(buydialog)}) {
+    for (const GameDialog::Ptr& d :
+         {GameDialog::Ptr(playdialog), GameDialog::Ptr(nomoneydialog),
+          GameDialog::Ptr(nolifedialog), GameDialog::Ptr(buydialog), GameDialog::Ptr(mailDialog),
+          GameDialog::Ptr(sendLifeDialog)}) {
         if (d && d->isShow()) {
             return;
         }
@@ -290,32 +392,16 @@ void MapScene::showPlayDialog(int level, double, double) {
     playdialog->disableButtonInDialog();
 }
 
-BuyBoosterDialog::Dialog::Ptr MapScene::createBuyDialog() {
-    std::weak_ptr<MapScene> self = std::static_pointer_cast<MapScene>(shared_from_this());
-    BuyBoosterDialog::Dialog::MapHooks hooks;
-    hooks.updateMapCoin = [self] {
-        if (auto s = self.lock()) {
-            s->updateCoin();
+void MapScene::reshowPlayDialog() {
+    if (!playdialog) {
+        return;
+    }
+    std::weak_ptr<MapPlayDialog> dialog = playdialog;
+    playdialog->show(this, [dialog] {
+        if (auto d = dialog.lock()) {
+            DialogSeams::showRank(d->node(), d->level());
         }
-    };
-    // The level-start dialog comes back with its ranking strip.
-    hooks.showPlayDialog = [self] {
-        auto s = self.lock();
-        if (!s || !s->playdialog) {
-            return;
-        }
-        std::weak_ptr<MapPlayDialog> dialog = s->playdialog;
-        s->playdialog->show(s.get(), [dialog] {
-            if (auto d = dialog.lock()) {
-                DialogSeams::showRank(d->node(), d->level());
-            }
-        });
-    };
-    hooks.isNoMoneyDialogShown = [self] {
-        auto s = self.lock();
-        return s && s->nomoneydialog && s->nomoneydialog->isShow();
-    };
-    return BuyBoosterDialog::Dialog::create(std::move(hooks));
+    });
 }
 
 void MapScene::updateCoin() {

@@ -21,6 +21,10 @@ void StartScene::setHooks(StartSceneHooks hooks) {
     StartSceneHooksStore::get() = std::move(hooks);
 }
 
+const StartSceneHooks& StartScene::hooks() {
+    return StartSceneHooksStore::get();
+}
+
 StartScene::Ptr StartScene::create() {
     if (instance) {
         return instance;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/SocialTimeouts.h"
 #include "engine/widgets/LayerExtend.h"
 #include "platform/Scene.h"
 #include "progression/start/ConfirmDialog.h"
@@ -23,8 +24,6 @@ inline constexpr const char* FAILREASON_COUNT =
     "30 moves could be \nsent everyday, \nplease come back \nlater.";
 inline constexpr const char* FAILREASON_OTHER =
     "Oops! There was a  \nproblem connecting \nto Facebook. \nPlease try again.";
-// The log-out's time-out (the social glue's constant; kept here until it exists).
-inline constexpr int TIME_FOR_LOGOUT = 5;
 
 class StartScene : public LayerExtend {
 public:
@@ -40,6 +39,7 @@ public:
     static void purge();
 
     static void setHooks(StartSceneHooks hooks);
+    static const StartSceneHooks& hooks();
 
     // The exit advertisement was already shown in this run.
     static inline bool isAdShown = false;

@@ -1,8 +1,8 @@
 #pragma once
 // What the start screen asks of the social side and of advertising. Both live
-// in the online layer above this one; start-up hands their functions in. A
-// missing function reads as "no": not logged in, no network, no exit
-// advertisement, and a request that does nothing.
+// in the online layer above this one; the wiring (src/Composition.cpp) hands
+// their functions in. A missing function reads as "no": not logged in, no
+// network, no exit advertisement, and a request that does nothing.
 
 #include <functional>
 #include <string>

@@ -3,15 +3,10 @@
 #include "engine/services/UserReport.h"
 #include "level/dialogs/DialogParts.h"
 #include "progression/start/StartScene.h"
-#include "progression/start/StartSceneHooksStore.h"
 
 namespace {
 
 constexpr const char* kDialogName = "startScene";
-
-const StartSceneHooks& hooks() {
-    return StartSceneHooksStore::get();
-}
 
 bool ask(const std::function<bool()>& question) {
     return question && question();

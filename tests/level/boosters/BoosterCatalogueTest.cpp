@@ -71,7 +71,7 @@ TEST_F(BoosterCatalogueTest, ShippedCatalogueDescribesEveryListedBooster) {
 TEST_F(BoosterCatalogueTest, UnlockLevelDecidesAvailability) {
     useFile(R"({"bombBubble": {"pkgTile": "B", "count": 2, "explain": "e", "icon": "i",
                 "enablelevel": 4, "cost": 50}})");
-    ChartboosterUtil::installEnableLevels();
+    DataHelper::setChartboosterEnableLevelSource(ChartboosterUtil::enableLevelOf);
     EXPECT_FALSE(DataHelper::isChartboosterEnabled("bombBubble", 3));
     EXPECT_TRUE(DataHelper::isChartboosterEnabled("bombBubble", 4));
     EXPECT_TRUE(DataHelper::isChartboosterEnabled("bombBubble", 9));

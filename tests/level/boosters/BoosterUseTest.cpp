@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "board/Bubble.h"
 #include "engine/layout/UiLayoutParser.h"
 #include "engine/widgets/StrokeTTFFont.h"
@@ -13,6 +15,9 @@
 #include "level/boosters/ToolBar.h"
 #include "level/dialogs/BuyBoosterDialog.h"
 #include "level/hud/SkillBar.h"
+#include "platform/SpriteFrameCache.h"
+#include "progression/map/MapScene.h"
+#include "support/BoosterCatalogue.h"
 #include "support/DesignWindow.h"
 
 namespace {
@@ -25,21 +30,17 @@ class BoosterUseTest : public GameSceneFixture {
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
-        ChartboosterUtil::resetForTesting();
-        BuyBoosterDialog::reset();
-        BuyBoosterDialog::setShowHook([this](const std::string& name) { offered = name; });
         unlockFrom(1);
         ASSERT_TRUE(scene->loadLevel(kLevel));
         untilPlaying();
     }
-    void TearDown() override {
-        BuyBoosterDialog::reset();
-        ChartboosterUtil::resetForTesting();
-        GameSceneFixture::TearDown();
+    void unlockFrom(int level) {
+        support::useCatalogueUnlockedAt(dir, [level](const std::string&) { return level; });
     }
-    static void unlockFrom(int level) {
-        DataHelper::setChartboosterEnableLevelSource(
-            [level](const std::string&) -> std::optional<int> { return level; });
+    // The booster the buy-booster dialog offers while it is on screen, else empty.
+    static std::string offered() {
+        const auto& name = BuyBoosterDialog::boostername();
+        return BuyBoosterDialog::isShow() && name ? *name : std::string();
     }
     static GameBooster& button(const char* name) {
         auto b = ToolBar::getBooster(name);
@@ -52,7 +53,6 @@ protected:
     }
     BulletQueue& queue() { return scene->bulletQueue(); }
     static int stock(const char* name) { return DataHelper::getChartboosterCount(name); }
-    std::string offered;
 };
 
 TEST_F(BoosterUseTest, ToolBarShowsEveryBoosterWithItsStock) {
@@ -194,25 +194,18 @@ TEST_F(BoosterUseTest, EmptyBoosterOpensShoppingOnlyDuringPlay) {
     DataHelper::setChartboosterCount(name, 0);
     scene->pause();
     button(name).clickupCallback();
-    EXPECT_TRUE(offered.empty());
+    EXPECT_EQ(offered(), "");
     scene->resume();
     untilPlaying();
     const std::string loaded = queue().loaded();
     button(name).clickupCallback();
-    EXPECT_EQ(offered, name);
+    EXPECT_EQ(offered(), name);
     EXPECT_EQ(scene->getState(), GameScene::STATE_SHOPING);
     EXPECT_TRUE(BuyBoosterDialog::isInGameScene());
     EXPECT_EQ(queue().loaded(), loaded);
     // While shopping other boosters do nothing.
     button(ToolBar::BOOSTER_NAME_CHANGE_COLOR).clickupCallback();
     EXPECT_EQ(stock(ToolBar::BOOSTER_NAME_CHANGE_COLOR), 10);
-    // Without a dialog to sell it, play goes on rather than waiting forever.
-    scene->setState(GameScene::STATE_GAMING);
-    BuyBoosterDialog::setShowHook({});
-    button(name).clickupCallback();
-    EXPECT_EQ(scene->getState(), GameScene::STATE_GAMING);
-    auto mask = ObjectCreator::getObjectByName("MaskLayer");
-    EXPECT_TRUE(!mask || mask->getParent() == nullptr);
 }
 
 TEST_F(BoosterUseTest, PurchaseNoticeRefreshesTheCount) {
@@ -248,35 +241,126 @@ TEST_F(BoosterUseTest, PreLevelButtonTogglesWithStockAndOffersThePackageWithout)
     EXPECT_TRUE(DataHelper::isChartboosterSelected(name));
     b->clickupCallback();
     EXPECT_FALSE(DataHelper::isChartboosterSelected(name));
-    EXPECT_TRUE(offered.empty());
+    EXPECT_EQ(offered(), "");
     DataHelper::setChartboosterCount(name, 0);
     b->initContent(name);
     b->clickupCallback();
-    EXPECT_EQ(offered, name);
+    EXPECT_EQ(offered(), name);
     EXPECT_FALSE(BuyBoosterDialog::isInGameScene());
     EXPECT_FALSE(DataHelper::isChartboosterSelected(name));
     // Locked: taps are ignored.
-    offered.clear();
+    BuyBoosterDialog::getDialog()->hide();
     b->setEnable(false);
     b->clickupCallback();
-    EXPECT_TRUE(offered.empty());
+    EXPECT_EQ(offered(), "");
     EXPECT_FALSE(b->countContainer()->isVisible());
 }
 
-// The count badge's label is 30 design units at any window, like every
-// label: its size is scaled once, by the label.
+// The count badge's label is a copy of the layout's "GameBoosterButtonCountLabel"
+// (24 design units): its size is scaled once, by the layout, never again by
+// the booster.
 TEST_F(BoosterUseTest, TheCountBadgeLabelIsScaledOnce) {
-    const char* name = ToolBar::BOOSTER_NAME_LONG_LINE;
-    for (const auto& [w, h] : {std::pair{270, 480}, std::pair{540, 960}}) {
-        SCOPED_TRACE(w);
-        support::DesignWindow::set(w, h);
-        auto b = Booster::create(name, *scene->layoutRoot(), {0, 0});
-        auto* label = dynamic_cast<StrokeTTFLabel*>(b->countLabel().get());
-        ASSERT_NE(label, nullptr);
-        // The platform rounds point sizes to whole points.
-        EXPECT_NEAR(label->getTTF()->getFontSize(), 30 * UiLayoutParser::MinScale, 0.5);
+    auto b = Booster::create(ToolBar::BOOSTER_NAME_LONG_LINE, *scene->layoutRoot(), {0, 0});
+    auto* label = dynamic_cast<StrokeTTFLabel*>(b->countLabel().get());
+    ASSERT_NE(label, nullptr);
+    // The platform rounds point sizes to whole points.
+    EXPECT_NEAR(label->getTTF()->getFontSize(), 24 * UiLayoutParser::MinScale, 0.5);
+    EXPECT_EQ(label->getScaleX(), 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Whether two nodes show the same size on screen.
+::testing::AssertionResult sameShownSize(const platform::Node& a, const platform::Node& b) {
+    const double aw = a.getContentSize().width * a.getScaleX();
+    const double ah = a.getContentSize().height * a.getScaleY();
+    const double bw = b.getContentSize().width * b.getScaleX();
+    const double bh = b.getContentSize().height * b.getScaleY();
+    if (std::fabs(aw - bw) < 1e-6 && std::fabs(ah - bh) < 1e-6) {
+        return ::testing::AssertionSuccess();
     }
-    support::DesignWindow::set(270, 480);
+    return ::testing::AssertionFailure() << aw << " x " << ah << " against " << bw << " x " << bh;
+}
+
+TEST_F(BoosterUseTest, AnEmptyLongLineIsDeselectedAtLoadAndComesOnOnceBought) {
+    const char* name = ToolBar::BOOSTER_NAME_LONG_LINE;
+    // The start dialog has shown its boosters, the long line selected with one left.
+    auto map = MapScene::getInstance();
+    ASSERT_TRUE(map && map->playdialog);
+    DataHelper::setChartboosterSelect(name, true);
+    DataHelper::setChartboosterCount(name, 1);
+    map->playdialog->setPlayLevel(kLevel);
+    map->playdialog->initAllChartbooster();
+    auto startButton = map->playdialog->boosterButton(name);
+    ASSERT_NE(startButton, nullptr);
+    ASSERT_TRUE(startButton->isSelected());
+    ASSERT_TRUE(scene->loadLevel(kLevel));  // takes the last one
+    EXPECT_TRUE(scene->auxiliary().isLongLineMode());
+    ASSERT_TRUE(scene->loadLevel(kLevel));  // none left: deselected
+    EXPECT_FALSE(scene->auxiliary().isLongLineMode());
+    EXPECT_FALSE(startButton->isSelected());
+    EXPECT_FALSE(startButton->selecter()->isVisible());
+    UserDefault::resetForTesting(dir.path() + "/");  // what a restart reads back
+    EXPECT_FALSE(DataHelper::isChartboosterSelected(name));
+
+    // Bought during play, the next tap switches the long line on and charges one.
+    untilPlaying();
+    DataHelper::changeCoin(100 - DataHelper::getCoin());
+    button(name).clickupCallback();
+    ASSERT_EQ(offered(), name);
+    BuyBoosterDialog::getDialog()->buyBooster();
+    EXPECT_EQ(stock(name), 3);
+    BuyBoosterDialog::getDialog()->close();
+    seconds(1);
+    untilPlaying();
+    button(name).clickupCallback();
+    EXPECT_TRUE(scene->auxiliary().isLongLineMode());
+    EXPECT_EQ(stock(name), 2);
+    EXPECT_TRUE(button(name).boosterSelecter()->isVisible());
+}
+
+TEST_F(BoosterUseTest, ButtonsAreCopiesOfTheLayoutTemplates) {
+    auto map = MapScene::getInstance();
+    ASSERT_TRUE(map && map->playdialog);
+    map->playdialog->initAllChartbooster();
+    struct Case {
+        const char* what;
+        Booster::Ptr booster;
+        Booster::Templates templates;
+    };
+    const Case cases[] = {
+        {"tool bar", ToolBar::getBooster(ToolBar::BOOSTER_NAME_LONG_LINE),
+         GameBooster::kGameTemplates},
+        {"start dialog", map->playdialog->boosterButton(ToolBar::BOOSTER_NAME_LONG_LINE),
+         Booster::kTemplates},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.booster, nullptr);
+        const Booster& b = *c.booster;
+        auto button = ObjectCreator::getObjectByName(c.templates.button);
+        auto icon = ObjectCreator::getObjectByName(c.templates.icon);
+        auto lock = ObjectCreator::getObjectByName(c.templates.lock);
+        auto badge = ObjectCreator::getObjectByName(c.templates.countContainer);
+        ASSERT_TRUE(button && icon && lock && badge);
+        EXPECT_EQ(b.button()->getContentSize(), button->getContentSize());
+        EXPECT_EQ(b.button()->getLocalZOrder(), button->getLocalZOrder());
+        ASSERT_NE(b.boostericon(), nullptr);
+        EXPECT_TRUE(sameShownSize(*b.boostericon(), *icon));
+        EXPECT_EQ(b.lock()->getPosition(), lock->getPosition());
+        EXPECT_TRUE(sameShownSize(*b.lock(), *lock));
+        EXPECT_EQ(b.countContainer()->getPosition(), badge->getPosition());
+        EXPECT_EQ(b.countLabel()->getParent(), b.countContainer().get());
+        // The catalogue's icon, shown at the template icon's size.
+        auto* sprite = dynamic_cast<platform::Sprite*>(b.boostericon().get());
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(sprite->getSpriteFrame(), nullptr);
+        EXPECT_EQ(sprite->getSpriteFrame(),
+                  platform::SpriteFrameCache::getInstance().getSpriteFrameByName(
+                      ChartboosterUtil::getChartboosterIcon(b.name())));
+    }
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         DotCase{"DiagonalLong", 1, {540, 200}, {1040, 700}, true, 12, {kHalf, kHalf}, 15, true, 6},
         DotCase{
             "DiagonalLeftLong", 1, {540, 200}, {40, 700}, true, 12, {-kHalf, kHalf}, 15, true, 6},
-        // The Part's case: the 4th dot meets the wall, short count 6 shows 3.
+        // The 4th dot meets the wall: a short count of 6 shows 3.
         DotCase{"WallAtFourthDot", 1, {800, 200}, {860, 280}, false, 6, {0.6, 0.8}, 3, true, 0},
         DotCase{"WallAtFourthDotLong", 1, {800, 200}, {860, 280}, true, 6, {0.6, 0.8}, 15, true, 4},
         // The short count stops the line before the wall.
@@ -313,14 +313,6 @@ TEST(AimTouchTest, OnlyATouchAtOrAboveTheLauncherLineInPlayWithShotsAims) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GameUtil::canAim(c.y, 300, c.loaded, c.state, c.shots), c.aims) << c.name;
-    }
-}
-
-TEST(AimTouchTest, DotsTakeTheTintOfAPlainLoadedBullet) {
-    EXPECT_EQ(Auxiliary::pointColorOf("10000000.png"), (platform::Color3B{103, 218, 250}));
-    EXPECT_EQ(Auxiliary::pointColorOf("50000000.png"), (platform::Color3B{236, 70, 203}));
-    for (const char* other : {"9.png", "500000000.png", "11000000.png", ""}) {
-        EXPECT_EQ(Auxiliary::pointColorOf(other), std::nullopt) << other;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "level/shooting/BulletQueue.h"
 #include "level/shooting/Bullets.h"
 #include "level/shooting/SwitchButton.h"
+#include "level/tutorial/TutorialEngine.h"
 #include "platform/SpriteFrameCache.h"
 
 namespace {
@@ -120,14 +121,14 @@ protected:
         b->setPosition(540, 200);
         scene->addChild(b, 10);
         swap = SwitchButton::create(b, *bullets, *this);
-        EventCenter::registerHandler(SwitchButton::EVENT_CLICKBUTTON, "record",
+        EventCenter::registerHandler(TutorialEngine::EVENT_CLICKBUTTON, "record",
                                      [this](const EventCenter::Responder&, const EventArgs& args) {
                                          posts.push_back(args);
                                      });
         runFor(0.1);
     }
     void TearDown() override {
-        EventCenter::unregister(SwitchButton::EVENT_CLICKBUTTON, "record");
+        EventCenter::unregister(TutorialEngine::EVENT_CLICKBUTTON, "record");
         swap.reset();
         bullets.reset();
         cur.reset();

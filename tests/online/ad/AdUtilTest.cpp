@@ -9,98 +9,31 @@
 #include <string>
 #include <vector>
 
-#include "engine/TempDir.h"
-#include "engine/core/CommonBridge.h"
-#include "engine/core/CommonNet.h"
 #include "engine/core/DeviceScreen.h"
-#include "engine/services/GameSetup.h"
-#include "engine/services/UserReport.h"
 #include "engine/store/DataHelper.h"
-#include "engine/store/UserDefault.h"
-#include "platform/Director.h"
-#include "platform/bridge/AndroidBridge.h"
-#include "platform/http/HttpTestSupport.h"
-#include "support/DeviceFiles.h"
+#include "online/OnlineTestSupport.h"
 
 namespace {
 
-using namespace httptest;
+using namespace onlinetest;
 using nlohmann::json;
-using platform::HttpClient;
 using testservers::ServerReply;
 
-// Records the calls of the Java side; every call succeeds with no result.
-class RecordingBridge : public platform::AndroidBridge {
-public:
-    struct Call {
-        std::string method;
-        platform::BridgeArgs args;
-    };
-    platform::BridgeResult callStaticMethod(const std::string& classPath, const std::string& method,
-                                            const platform::BridgeArgs& args,
-                                            const std::string&) override {
-        if (auto files = support::deviceFileCall(method, args)) {
-            return *files;
-        }
-        if (classPath == "dur/adiduv/tarvel/MainActivity") {
-            calls.push_back({method, args});
-        }
-        return {true, nullptr};
-    }
-    std::vector<std::string> methods() const {
-        std::vector<std::string> names;
-        for (const auto& c : calls) {
-            names.push_back(c.method);
-        }
-        return names;
-    }
-    std::vector<Call> calls;
-};
+constexpr const char* kAppActivity = "dur/adiduv/tarvel/MainActivity";
 
-class AdUtilTest : public ::testing::Test {
+class AdUtilTest : public StrategyServerFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.isRunning());
-        server.setReply("/getadconf", ServerReply::json("{}"));
-        json setup = {{"StracyServer", "127.0.0.1:" + std::to_string(server.port())},
-                      {"LevelCount", 20}};
-        GameSetup::resetForTesting(dir.write("setup.json", setup.dump()));
-        UserDefault::resetForTesting(dir.path());
-        UserReport::resetForTesting();
+        StrategyServerFixture::SetUp();
         AdUtil::resetForTesting();
         AdUtil::setClockForTesting([this] { return now; });
-        Common::setNetworkOverride(true);
-        Common::resetADHeightForTesting();
-        HttpClient::getInstance().setLimits(shortLimits());
-        scheduler().clear();
     }
     void TearDown() override {
-        HttpClient::purge();
-        scheduler().clear();
         AdUtil::resetForTesting();
         AdUtil::setClockForTesting({});
-        UserReport::resetForTesting();
-        Common::setNetworkOverride(std::nullopt);
-        Common::resetADHeightForTesting();
-        platform::setAndroidBridge(nullptr);
-        platform::setSimulatedAndroid(false);
-        GameSetup::resetForTesting();
-        UserDefault::resetForTesting();
+        StrategyServerFixture::TearDown();
     }
 
-    static platform::Scheduler& scheduler() {
-        return platform::Director::getInstance().getScheduler();
-    }
-    static void settle() {
-        EXPECT_TRUE(pumpUntil(HttpClient::getInstance(),
-                              [] { return HttpClient::getInstance().pendingCount() == 0; }));
-    }
-    std::shared_ptr<RecordingBridge> installAndroid() {
-        auto fake = std::make_shared<RecordingBridge>();
-        platform::setAndroidBridge(fake);
-        platform::setSimulatedAndroid(true);
-        return fake;
-    }
     // The configuration as a reply to one request.
     void replyWith(ServerReply reply) {
         server.setReply("/getadconf", std::move(reply));
@@ -108,10 +41,6 @@ protected:
         AdUtil::requestConfiguration();
         settle();
     }
-
-    TempDir dir;
-    testservers::LoopbackHttpServer server;
-    double now = 1'000'000;
 };
 
 TEST_F(AdUtilTest, RequestIsAFormWithTheReportIdentity) {
@@ -284,7 +213,7 @@ TEST_F(AdUtilTest, FullScreenWaitsForItsGateLevelAndItsSwitch) {
     DataHelper::setLevelStar(5, 0);  // unlocked
     AdUtil::showFullScreenAD("MapScene");
     scheduler().update(0.02);
-    EXPECT_EQ(fake->methods(), std::vector<std::string>{"showTextInterstitialAD"});
+    EXPECT_EQ(fake->methods(kAppActivity), std::vector<std::string>{"showTextInterstitialAD"});
 
     fake->calls.clear();
     ASSERT_TRUE(AdUtil::applyConfiguration(R"({"fullScreenShow": false})"));

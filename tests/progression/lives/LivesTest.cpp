@@ -126,6 +126,36 @@ TEST_F(LivesTest, AChangeIsWrittenToTheFileAtOnceAndARefreshIsNot) {
     EXPECT_EQ(DataHelper::getLifeCount(), 9);
 }
 
+TEST_F(LivesTest, TheBirthTimeIsSavedWithTheLivesItGrants) {
+    struct Case {
+        const char* what;
+        int lives;
+        int livesAfter;
+        std::optional<long long> bornAgoAfter;  // absent: nothing counting
+    };
+    const Case cases[] = {
+        {"two of three periods granted", 7, 9, 50},
+        {"capped at the maximum", 9, 10, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataHelper::setLifeCount(c.lives);
+        DataHelper::setLastLifeBornTime(static_cast<double>(now - 1250));
+        DataHelper::flush();
+        bar()->updateLifeTimer();
+        // The process ends right after the tick: a restart reads the file.
+        lifebar.reset();
+        UserDefault::resetForTesting(dir.path() + "/");
+        EXPECT_EQ(DataHelper::getLifeCount(), c.livesAfter);
+        EXPECT_EQ(DataHelper::getLastLifeBornTime(),
+                  c.bornAgoAfter ? static_cast<double>(now - *c.bornAgoAfter) : -1.0);
+        // Started again at the same moment, nothing more is due.
+        bar()->updateLifeTimer();
+        EXPECT_EQ(DataHelper::getLifeCount(), c.livesAfter);
+        lifebar.reset();
+    }
+}
+
 TEST_F(LivesTest, TheLevelsLivesGoThroughTheMapsCounter) {
     auto map = enterMap();
     ASSERT_NE(map, nullptr);

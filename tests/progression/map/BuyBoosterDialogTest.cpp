@@ -7,11 +7,13 @@
 #include <map>
 
 #include "engine/core/CommonBridge.h"
+#include "engine/layout/ObjectCreator.h"
 #include "engine/widgets/ButtonHelper.h"
 #include "engine/widgets/StrokeTTFFont.h"
 #include "level/boosters/ChartboosterUtil.h"
 #include "level/dialogs/BuyBoosterDialog.h"
 #include "level/dialogs/DialogSeams.h"
+#include "online/screens/RankDialog.h"
 #include "platform/bridge/AndroidBridge.h"
 #include "progression/MapSceneFixture.h"
 #include "support/DeviceFiles.h"
@@ -45,30 +47,12 @@ protected:
 
     void SetUp() override {
         MapSceneFixture::SetUp();
-        BuyBoosterDialog::reset();
         ButtonHelper::clear();
-        ChartboosterUtil::resetForTesting();
-        // As start-up wires it: the alert comes up over the scene in front.
-        DialogSeams::Hooks hooks = DialogSeams::hooks();
-        hooks.showNoMoneyDialog = [](const std::string& message) {
-            auto d = NotEnoughMoneyDialog::getInstance();
-            if (!d) {
-                return false;
-            }
-            d->setMessage(message);
-            d->show(Helper::RunningInstance().get());
-            return true;
-        };
-        DialogSeams::setHooks(std::move(hooks));
-        BuyBoosterDialog::installShowHook();
     }
     void TearDown() override {
         platform::setSimulatedAndroid(false);
         platform::setAndroidBridge(nullptr);
-        DialogSeams::setHooks({});
-        BuyBoosterDialog::reset();
         ButtonHelper::clear();
-        MapScene::purge();
         MapSceneFixture::TearDown();
     }
 
@@ -185,6 +169,46 @@ TEST_F(BuyBoosterDialogTest, ClosingOnTheMapBringsBackTheLevelStartDialog) {
     EXPECT_EQ(ButtonHelper::disabledCount(), 0u);
     EXPECT_TRUE(map->playdialog->isShow());
     EXPECT_FALSE(BuyBoosterDialog::changeGameState());
+}
+
+TEST_F(BuyBoosterDialogTest, AnEmptyStartDialogBoosterTakesTheStartDialogsPlace) {
+    // A level was played before: its scene stands behind the map.
+    Helper::enterGameScene(1);
+    frames(2);
+    auto map = enterMap();
+    ASSERT_TRUE(map && map->playdialog && map->nomoneydialog);
+    DataHelper::changeCoin(70 - DataHelper::getCoin());
+    DataHelper::setChartboosterCount("AuxiliaryLine", 0);
+    map->showPlayDialog(1);
+    frames(90);
+    ASSERT_TRUE(map->playdialog->isShow());
+    ASSERT_TRUE(RankDialog::getInstance().isShown());
+    // A not-enough-money dialog still up from before.
+    map->nomoneydialog->show(map.get());
+    frames(40);
+    auto booster = map->playdialog->boosterButton("AuxiliaryLine");
+    ASSERT_NE(booster, nullptr);
+    tap(centreOf(*booster->button()));
+    frames(40);
+    EXPECT_TRUE(BuyBoosterDialog::isShow());
+    EXPECT_EQ(text("BuyBoosterDialogTitle"), "Long Aim");
+    EXPECT_FALSE(map->playdialog->isShow());
+    EXPECT_FALSE(RankDialog::getInstance().isShown());
+    EXPECT_FALSE(GameScene::getInstance()->overdialog()->isShow());
+    // The entry has ended: the old alert is gone and the coins are current.
+    EXPECT_FALSE(map->nomoneydialog->isShow());
+    EXPECT_EQ(map->nomoneydialog->node()->getParent(), nullptr);
+    EXPECT_FALSE(map->nomoneydialog->node()->isVisible());
+    EXPECT_EQ(text("BuyBoosterCoinLabel"), "70");
+    // A tap on its close button (the start dialog's own lies under it, and
+    // must not take the tap) brings the start dialog back with its strip.
+    auto close = ObjectCreator::getObjectByName("CloseBuyBoosterButton");
+    ASSERT_NE(close, nullptr);
+    tap(centreOf(*close));
+    frames(60);
+    EXPECT_FALSE(BuyBoosterDialog::isShow());
+    EXPECT_TRUE(map->playdialog->isShow());
+    EXPECT_TRUE(RankDialog::getInstance().isShown());
 }
 
 TEST_F(BuyBoosterDialogTest, TheDesktopHasNoAdvertSoOkGrantsNothing) {

@@ -102,6 +102,38 @@ TEST_F(LevelButtonTest, ADragStartedOnAButtonScrollsTheMapAndCancelsTheTap) {
     EXPECT_GT(map->currentOffset, 0);
 }
 
+TEST_F(LevelButtonTest, ASteadyFingerKeepsItsTapAndNoTouchCarriesIntoTheNext) {
+    auto map = enterMap();
+    ASSERT_NE(map, nullptr);
+    auto b = placed(*map, 1);
+    ASSERT_NE(b, nullptr);
+    const platform::Vec2 start = centreOf(*b->button());
+    auto& touches = platform::Director::getInstance().getTouchDispatcher();
+    // Each touch stays within 30 x MinScale (15 points) of where it came down.
+    struct Case {
+        const char* what;
+        std::vector<double> moves;  // heights above the touch-down point
+    };
+    const Case cases[] = {
+        {"four small moves of a finger resting 4 points up", {4, 4, 4, 4}},
+        {"a wobble of 10 points", {10}},
+        {"the same wobble again: nothing of the last touch is left", {10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        touches.dispatch(platform::TouchPhase::Began, start);
+        for (double dy : c.moves) {
+            touches.dispatch(platform::TouchPhase::Moved, start + platform::Vec2(0, dy));
+        }
+        EXPECT_FALSE(b->button()->isCanceled());
+        touches.dispatch(platform::TouchPhase::Ended, start + platform::Vec2(0, c.moves.back()));
+        frames(60);
+        EXPECT_TRUE(map->playdialog->isShow());
+        map->playdialog->hide();
+        frames(1);
+    }
+}
+
 TEST_F(LevelButtonTest, TheStarGroupFollowsTheStarSetting) {
     // Two stars per level: star i stands at the template "LevelStarFull_<i>".
     GameSetup::resetForTesting(dir.write("setup.json", json({{"LevelCount", 22},

@@ -5,6 +5,7 @@
 #include "progression/MapSceneFixture.h"
 
 #include "engine/widgets/StrokeTTFFont.h"
+#include "support/BoosterCatalogue.h"
 
 namespace {
 
@@ -12,11 +13,6 @@ using maptest::MapSceneFixture;
 
 class StartDialogTest : public MapSceneFixture {
 protected:
-    void TearDown() override {
-        DataHelper::setChartboosterEnableLevelSource({});
-        MapSceneFixture::TearDown();
-    }
-
     static bool enabled(const platform::Node::Ptr& node) {
         auto b = std::dynamic_pointer_cast<Button>(node);
         return b && b->isEnable();
@@ -72,15 +68,6 @@ TEST_F(StartDialogTest, WithoutALifeTheNoLivesDialogOpensInstead) {
 }
 
 TEST_F(StartDialogTest, PlayEntersTheLevelThroughTheLoadingSceneAndCostsNoLife) {
-    int entered = -1;
-    Helper::SceneProviders providers;
-    providers.loadingScene = [] { return LoadingScene::getScene(); };
-    providers.mapScene = [] { return MapScene::getScene(); };
-    providers.gameScene = [&entered](int level) {
-        entered = level;
-        return platform::Scene::create();
-    };
-    Helper::setSceneProviders(providers);
     DataHelper::setLifeCount(3);
     auto map = enterMap();
     ASSERT_NE(map, nullptr);
@@ -89,15 +76,17 @@ TEST_F(StartDialogTest, PlayEntersTheLevelThroughTheLoadingSceneAndCostsNoLife) 
     tap(centreOf(*map->playdialog->playButton()));
     EXPECT_FALSE(map->playdialog->isShow());
     EXPECT_FALSE(ObjectCreator::getObjectByName("MapBlackLayer")->isVisible());
+    EXPECT_EQ(platform::Director::getInstance().getRunningScene(), LoadingScene::getScene());
     frames(5);
-    EXPECT_EQ(entered, 1);
+    ASSERT_TRUE(GameScene::exists());
+    EXPECT_EQ(GameScene::getInstance()->getLevel(), 1);
+    EXPECT_EQ(platform::Director::getInstance().getRunningScene(), GameScene::getScene());
     EXPECT_EQ(DataHelper::getLifeCount(), 3);
 }
 
 TEST_F(StartDialogTest, BoostersOpenByLevelAndAreSelectedOnlyWithStock) {
-    DataHelper::setChartboosterEnableLevelSource([](const std::string& name) -> std::optional<int> {
-        return name == "AuxiliaryLine" ? 10 : 1;
-    });
+    support::useCatalogueUnlockedAt(
+        dir, [](const std::string& name) { return name == "AuxiliaryLine" ? 10 : 1; });
     DataHelper::setChartboosterSelect("ChangeColor", true);
     DataHelper::setChartboosterSelect("MoreBubble", true);
     DataHelper::setChartboosterCount("MoreBubble", 0);
