@@ -207,6 +207,7 @@ void Director::handleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     SceneChanges::mark();
+                    renderer_.invalidate();
                     break;
                 default:
                     break;
@@ -335,7 +336,8 @@ int Director::mainLoop() {
         }
     }
     // Frames drawn against frames run tell what the skipping saved.
-    std::fprintf(stderr, "Director: %ld frames run, %ld drawn\n", frames_, renderer_.drawnFrames());
+    std::fprintf(stderr, "Director: %ld frames run, %ld drawn, %ld of them by regions\n", frames_,
+                 renderer_.drawnFrames(), renderer_.regionFrames());
     int code = 0;
     if (!options_.screenshotPath.empty() && !renderer_.saveScreenshot(options_.screenshotPath)) {
         code = 1;

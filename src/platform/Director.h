@@ -84,9 +84,13 @@ public:
             SceneChanges::mark();
         }
     }
-    // Frames in which nothing changed are skipped (the default); off, every
-    // frame is drawn (tests compare the two).
-    void setSkipUnchangedFrames(bool on) { skipUnchanged_ = on; }
+    // Frames in which nothing changed are skipped, and the software renderer
+    // redraws only what a frame changed (the default); off, every frame is
+    // drawn whole (tests compare the two).
+    void setSkipUnchangedFrames(bool on) {
+        skipUnchanged_ = on;
+        renderer_.setRedrawChangedRegionsOnly(on);
+    }
     bool skipsUnchangedFrames() const { return skipUnchanged_; }
     // Frames drawn and presented, apart from the frames run.
     long getDrawnFrameCount() const { return renderer_.drawnFrames(); }

@@ -77,6 +77,17 @@ TEST(FrameSkipReplay, AReplaysPicturesAreTheSameWithAndWithoutSkipping) {
 
 class FrameSkipRun : public DialogRun {};
 
+TEST_F(FrameSkipRun, ALevelWonDrawnByRegionsLooksAsDrawnWhole) {
+    // Each frame the renderer draws by regions is drawn whole as well and
+    // compared: the shots, the board clearing, the win and its dialog.
+    start(dialogrun::kWinningShots);
+    platform::Renderer& renderer = platform::Director::getInstance().getRenderer();
+    renderer.setCheckRegions(true);
+    ASSERT_TRUE(waitFor("CompleteNextButton", 30));
+    EXPECT_GT(renderer.regionFrames(), 200);
+    EXPECT_EQ(renderer.regionMismatches(), 0);
+}
+
 TEST_F(FrameSkipRun, AnIdleLevelDrawsNothingForASecondWhileItsTimersFireOnTime) {
     start({});
     auto& director = platform::Director::getInstance();

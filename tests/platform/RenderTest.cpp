@@ -306,6 +306,60 @@ TEST(RenderLargeTest, LargeRotatedAtlasRectShowsUprightAtItsOwnSize) {
     Director::purge();
 }
 
+TEST(RenderRegionsTest, FramesRedrawnByRegionsMatchWholeFrames) {
+    // Every kind of quad moving, turning, growing, mirrored or fading over a
+    // backdrop on a 384 x 384 window; each frame drawn by regions is drawn
+    // whole as well and compared.
+    ASSERT_TRUE(support::startHeadlessDirector(384, 384));
+    Director& director = Director::getInstance();
+    auto scene = Scene::create();
+    director.runWithScene(scene);
+    Renderer& renderer = director.getRenderer();
+    renderer.setCheckRegions(true);
+    director.setClearColor(kBlack);
+    TempDir dir;
+    Surface pic = quadrants(32, 32);
+    const std::string path = dir.file("quadrants.png");
+    ASSERT_TRUE(support::savePng(pic.get(), path));
+    auto texture = director.getTextureCache().addImage(path);
+    ASSERT_TRUE(texture);
+    auto backdrop = LayerColor::create(Color4B{30, 60, 90, 255}, 384, 384);
+    auto moving = Sprite::createWithTexture(texture);
+    auto turning = Sprite::createWithTexture(texture);
+    turning->setPosition(176, 120);
+    turning->setScale(1.5);
+    auto growing = Sprite::createWithTexture(texture);
+    growing->setPosition(80, 48);
+    auto mirrored = Sprite::createWithTexture(texture);
+    mirrored->setPosition(224, 40);
+    mirrored->setScaleX(-1.5);
+    auto dim = LayerColor::create(Color4B{0, 0, 0, 0}, 96, 80);
+    dim->setPosition(120, 80);
+    auto corner = Sprite::createWithTexture(texture);
+    corner->setPosition(16, 368);
+    for (const auto& n :
+         std::vector<Node::Ptr>{backdrop, corner, growing, mirrored, turning, moving, dim}) {
+        scene->addChild(n);
+    }
+    runFrames(1);
+    for (int i = 0; i < 40; ++i) {
+        moving->setPosition(24 + i * 5.3, 32 + i * 2.7);
+        turning->setRotation(i * 9.0);
+        growing->setScale(0.6 + (i % 10) * 0.1);
+        dim->setOpacity(static_cast<uint8_t>(i * 6));
+        mirrored->setScaleY(1 + (i / 10) * 0.5);
+        runFrames(1);
+    }
+    EXPECT_GT(renderer.regionFrames(), 30);
+    EXPECT_EQ(renderer.regionMismatches(), 0);
+    // The still picture in the top-left corner was left as it was.
+    for (const SDL_Rect& r : renderer.lastDamage().regions) {
+        EXPECT_FALSE(r.x < 32 && r.y < 32) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    }
+    scene.reset();
+    Director::purge();
+}
+
 TEST_F(RenderTest, BadPicturesGiveEmptySprites) {
     TextureCache& cache = director().getTextureCache();
     auto write = [this](const std::string& name, const std::string& bytes) {
