@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -73,6 +77,13 @@ void Director::purge() {
 
 bool Director::init(const DirectorOptions& options) {
     options_ = options;
+#if defined(__GLIBC__)
+    // Pictures and textures are large buffers freed on other threads than
+    // those that made them. With a fixed threshold glibc maps each on its own
+    // and gives it back when freed, instead of raising the threshold and
+    // keeping freed pictures in its heaps.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // Textures of an earlier renderer are dead once it is replaced.
     textures_.removeAll();
     initialised_ = renderer_.init(options.width, options.height, options.headless, options.title,

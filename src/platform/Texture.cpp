@@ -274,7 +274,9 @@ std::shared_ptr<Texture2D> TextureCache::load(SDL_Renderer* renderer, const std:
         std::fprintf(stderr, "TextureCache: cannot find %s\n", name.c_str());
         return nullptr;
     }
-    std::optional<std::string> bytes;
+    // The file to decode, and the size the picture counts as when that file
+    // is its half-size copy.
+    std::string source = path;
     std::optional<Dimensions> counted;
     if (halfSize_) {
         // The copy must sit beside this very picture: a package's own picture
@@ -282,22 +284,20 @@ std::shared_ptr<Texture2D> TextureCache::load(SDL_Renderer* renderer, const std:
         const std::filesystem::path full(path);
         const std::string half = (full.parent_path() / "half" / full.filename()).string();
         if (FileUtils::fileExists(half)) {
-            const std::string header = readHead(path);
-            counted = declaredDimensions(header);
-            bytes = counted ? FileUtils::readWholeFile(half) : std::nullopt;
+            counted = declaredDimensions(readHead(path));
+            if (counted) {
+                source = half;
+            }
         }
     }
-    if (!bytes) {
-        bytes = FileUtils::readWholeFile(path);
-        counted.reset();
-    }
-    if (!bytes) {
-        std::fprintf(stderr, "TextureCache: cannot read %s\n", name.c_str());
-        return nullptr;
-    }
-    const std::optional<Dimensions> declared = declaredDimensions(*bytes);
+    const std::optional<Dimensions> declared = declaredDimensions(readHead(source));
     if (!declared) {
         // A format whose size only decoding tells.
+        const std::optional<std::string> bytes = FileUtils::readWholeFile(source);
+        if (!bytes) {
+            std::fprintf(stderr, "TextureCache: cannot read %s\n", name.c_str());
+            return nullptr;
+        }
         return Texture2D::createFromImageData(renderer, *bytes, name);
     }
     const Dimensions size = counted.value_or(*declared);
@@ -309,8 +309,8 @@ std::shared_ptr<Texture2D> TextureCache::load(SDL_Renderer* renderer, const std:
     }
     // Without a half-size copy of its own, a picture for a small window is
     // halved as it is decoded: it never shows larger, and holds a quarter.
-    auto job =
-        PictureDecoder::shared().submit(std::move(*bytes), kMaxTextureSide, halfSize_ && !counted);
+    // The file is read when it is decoded.
+    auto job = PictureDecoder::shared().submitFile(source, kMaxTextureSide, halfSize_ && !counted);
     return Texture2D::createDeferred(renderer, std::move(job), size.width, size.height, name);
 }
 
