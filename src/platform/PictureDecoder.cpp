@@ -173,23 +173,21 @@ void PictureDecoder::startWorkers() {
 
 std::shared_ptr<PictureDecoder::Job> PictureDecoder::submit(std::string bytes, int maxSide,
                                                             bool halve) {
-    auto job = std::make_shared<Job>();
-    job->bytes = std::move(bytes);
-    job->maxSide = maxSide;
-    job->halve = halve;
-    return enqueue(std::move(job));
+    return enqueue(std::move(bytes), {}, maxSide, halve);
 }
 
 std::shared_ptr<PictureDecoder::Job> PictureDecoder::submitFile(std::string path, int maxSide,
                                                                 bool halve) {
+    return enqueue({}, std::move(path), maxSide, halve);
+}
+
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::enqueue(std::string bytes, std::string path,
+                                                             int maxSide, bool halve) {
     auto job = std::make_shared<Job>();
+    job->bytes = std::move(bytes);
     job->path = std::move(path);
     job->maxSide = maxSide;
     job->halve = halve;
-    return enqueue(std::move(job));
-}
-
-std::shared_ptr<PictureDecoder::Job> PictureDecoder::enqueue(std::shared_ptr<Job> job) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (workers_.empty()) {

@@ -77,7 +77,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     PictureDecoder() = default;
-    std::shared_ptr<Job> enqueue(std::shared_ptr<Job> job);
+    std::shared_ptr<Job> enqueue(std::string bytes, std::string path, int maxSide, bool halve);
     void workerMain();
     void startWorkers();
     // Lets go of decoded pictures nobody took in time; they are decoded
