@@ -272,7 +272,20 @@ void Director::runFrame(double dt) {
     }
     ++frames_;
     totalTime_ += dt;
-    if (frames_ == 1 && firstFrameHook_) {
+    if (renderer_.drawnFrames() > 0) {
+        firstFramePresented();
+    }
+}
+
+void Director::firstFramePresented() {
+    if (firstPresented_) {
+        return;
+    }
+    firstPresented_ = true;
+    // Start-up timing (bench_startup) reads this clock against its own.
+    std::fprintf(stderr, "Director: first frame presented at monotonic %.6f s\n",
+                 monotonicSeconds());
+    if (firstFrameHook_) {
         std::function<void()> hook = std::move(firstFrameHook_);
         firstFrameHook_ = nullptr;
         guardCall(hook);
@@ -314,6 +327,13 @@ int Director::mainLoop() {
         return 1;
     }
     renderer_.setKeepLastFrame(!options_.screenshotPath.empty());
+    // The first scene is shown before the first frame runs its timers: the
+    // loading scene is on screen when its work runs, on the frame after.
+    if (running_ && frames_ == 0 && renderer_.drawnFrames() == 0) {
+        SceneChanges::take();
+        drawScene();
+        firstFramePresented();
+    }
     double last = monotonicSeconds();
     bool first = true;
     // A planned sleep is frame time that passed, not a stall to cut short.

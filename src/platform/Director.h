@@ -125,7 +125,8 @@ public:
     }
     // Ends the loop's sleep early; safe from any thread.
     static void wakeUp();
-    // Called once after the first frame was presented (start-up timing).
+    // Called once after the first frame was presented (start-up timing). The
+    // loop presents the first scene before its first frame runs.
     void setFirstFrameHook(std::function<void()> hook) { firstFrameHook_ = std::move(hook); }
     // The app's background and foreground notifications (window minimised/restored).
     void setLifecycleHandlers(std::function<void()> onBackground,
@@ -149,6 +150,8 @@ private:
     void swapScene();
     void drawScene();
     void waitForEvents(double seconds);
+    // Logs the time of the first presentation and runs the first-frame hook.
+    void firstFramePresented();
 
     DirectorOptions options_;
     bool initialised_ = false;
@@ -171,6 +174,7 @@ private:
     double totalTime_ = 0;
     bool skipUnchanged_ = true;
     bool drawNextFrame_ = false;  // the next frame is drawn whatever happens
+    bool firstPresented_ = false;
     size_t everyFrameHooks_ = 0;
     std::vector<FrameHook> frameStartHooks_;
     std::function<void()> firstFrameHook_;
