@@ -5,6 +5,7 @@
 
 #include "board/BubbleAtlas.h"
 #include "board/BubbleConfig.h"
+#include "board/BubbleConfigFile.h"
 #include "engine/actions/ActionOperator.h"
 #include "engine/core/Trackback.h"
 #include "engine/core/XLog.h"
@@ -25,7 +26,11 @@
 #include "online/ad/PageAdUtil.h"
 #include "online/ad/VideoAdUtil.h"
 #include "online/iap/Iap.h"
+#include "online/screens/MailDialog.h"
 #include "online/screens/RankDialog.h"
+#include "online/screens/SendLifeDialog.h"
+#include "online/screens/SocialIcon.h"
+#include "online/screens/SocialIconGroup.h"
 #include "online/social/Social.h"
 #include "online/socialglue/SocialHelper.h"
 #include "online/socialglue/UpdateMaskScore.h"
@@ -65,7 +70,7 @@ void installSceneProviders() {
         return GameScene::getScene();
     };
     providers.loadLevel = [](const platform::Scene::Ptr&, int level) {
-        GameScene::create()->loadLevel(level);
+        return GameScene::create()->loadLevel(level);
     };
     Helper::setSceneProviders(std::move(providers));
 }
@@ -89,18 +94,7 @@ void installEngineSeams() {
 
 // The board's data files, read through the search paths on first use.
 void installBoardSources() {
-    BubbleConfig::setSource([]() -> std::optional<nlohmann::json> {
-        auto text = platform::FileUtils::getInstance().getDataFromFile("bubbleconfig.json");
-        if (!text) {
-            return std::nullopt;
-        }
-        nlohmann::json content = nlohmann::json::parse(*text, nullptr, false);
-        if (content.is_discarded()) {
-            XLog::info("Composition: bubbleconfig.json is not JSON");
-            return std::nullopt;
-        }
-        return content;
-    });
+    BubbleConfig::setSource(BubbleConfigFile::read);
     BubbleAtlas::setSource(
         [] { return platform::FileUtils::getInstance().getDataFromFile("bubbles.json"); });
 }
@@ -344,7 +338,7 @@ void installSocialSeams() {
             start->resetScoialNode();
         }
     };
-    screens.isRankShown = [] { return RankDialog::getInstance().isShown(); };
+    screens.isRankShown = [] { return RankDialog::find() && RankDialog::find()->isShown(); };
     SocialHelper::setScreenHooks(std::move(screens));
 
     MapSocialHooks map;
@@ -367,6 +361,52 @@ void installSocialSeams() {
     level.putUpdateScore = [] { UpdateMaskScore::putUpdateScore(); };
     level.resetScoialNode = [] { SocialHelper::resetScoialNode(); };
     LevelSeams::setHooks(std::move(level));
+}
+
+// A call of `method` on the ranking strip, once it was made.
+std::function<void()> onRankStrip(void (RankDialog::*method)()) {
+    return [method] {
+        if (RankDialog* strip = RankDialog::find()) {
+            (strip->*method)();
+        }
+    };
+}
+
+// The success step of a life request, on the map's dialog of type `D`.
+template <class D>
+std::function<void()> onMapListDialog(MapListDialog::Ptr MapScene::*dialog) {
+    return [dialog] {
+        auto map = MapScene::getInstance();
+        if (auto d = map ? std::dynamic_pointer_cast<D>((*map).*dialog) : nullptr) {
+            d->sendLifeSuccessCallBack();
+        }
+    };
+}
+
+// The map and the social glue reach the online screens: the mail and
+// send-life dialogs, the ranking strip and the friends' pictures.
+void installOnlineScreens() {
+    MapScreenHooks map;
+    map.createMailDialog = [] { return MapListDialog::Ptr(MailDialog::create()); };
+    map.createSendLifeDialog = [] { return MapListDialog::Ptr(SendLifeDialog::create()); };
+    map.createRankStrip = [] { RankDialog::create(); };
+    map.createFriendsPictures = []() -> std::shared_ptr<FriendsPictures> {
+        return SocialIconGroup::createForLevelButton();
+    };
+    map.createPlayerPicture = []() -> std::shared_ptr<PersonPicture> {
+        return SocialIcon::createForLevelButton();
+    };
+    map.friendsAtLevel = [](int level) { return SocialHelper::GetFriendsByLevel(level); };
+    MapScene::setScreenHooks(std::move(map));
+
+    SocialScreenHooks screens = SocialHelper::screenHooks();
+    screens.updateRankInfo = onRankStrip(&RankDialog::UpdateRankInfo);
+    screens.requestRankInfo = onRankStrip(&RankDialog::requestRankInfo);
+    screens.clearRankLists = onRankStrip(&RankDialog::clearRankLists);
+    screens.mailDialogRequestSucceeded = onMapListDialog<MailDialog>(&MapScene::mailDialog);
+    screens.sendLifeRowRequestSucceeded =
+        onMapListDialog<SendLifeDialog>(&MapScene::sendLifeDialog);
+    SocialHelper::setScreenHooks(std::move(screens));
 }
 
 bool isSet(const std::function<bool()>& f) {
@@ -455,6 +495,19 @@ std::vector<Seam> listSeams() {
         {"Helper.editorHost", true, Helper::hasEditorHost},
         {"DailyAwardPad.tutorialShownSource", true, DailyAwardPad::hasTutorialShownSource},
         {"Booster.tutorialContextSource", true, Booster::hasTutorialContextSource},
+        {"MapScene.screenHooks", true,
+         [] {
+             const MapScreenHooks& m = MapScene::screenHooks();
+             return m.createMailDialog && m.createSendLifeDialog && m.createRankStrip &&
+                    m.createFriendsPictures && m.createPlayerPicture && m.friendsAtLevel;
+         }},
+        {"SocialScreenHooks.updateRankInfo", true, field(screens, &SS::updateRankInfo)},
+        {"SocialScreenHooks.requestRankInfo", true, field(screens, &SS::requestRankInfo)},
+        {"SocialScreenHooks.clearRankLists", true, field(screens, &SS::clearRankLists)},
+        {"SocialScreenHooks.mailDialogRequestSucceeded", true,
+         field(screens, &SS::mailDialogRequestSucceeded)},
+        {"SocialScreenHooks.sendLifeRowRequestSucceeded", true,
+         field(screens, &SS::sendLifeRowRequestSucceeded)},
     };
 }
 
@@ -471,6 +524,8 @@ void wire() {
     installMapHooks();
     // After the level's seams: it adds the social hooks to them.
     installSocialSeams();
+    // After the social seams: it adds the screens' hooks to the glue's.
+    installOnlineScreens();
     installPurchaseAndAdCallbacks();
     installEditorHost();
     installTutorialSeams();
@@ -499,6 +554,7 @@ void unwire() {
     DailyAwardPad::setTutorialShownSource({});
     Booster::setTutorialContextSource({});
     MapScene::setSocialHooks({});
+    MapScene::setScreenHooks({});
     SocialHelper::setScreenHooks({});
     Helper::setEditorHost({});
     platform::clearBridgeCallbacks();

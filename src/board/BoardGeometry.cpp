@@ -92,3 +92,8 @@ double BoardGeometry::moveInDuration(double distance, double speed, double minSc
 int BoardGeometry::bubblePoolSize() const {
     return static_cast<int>(std::ceil(windowWidth_ / w_) * std::ceil(windowHeight_ / h_) * 2);
 }
+
+BoardGeometry::RowSpan BoardGeometry::rowSpan(double y) const {
+    const int row = cellAt({0, y}).row;
+    return {cellCentre({0, row}).x, cellCentre({columns_ - 1, row}).x};
+}

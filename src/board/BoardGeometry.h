@@ -46,6 +46,11 @@ public:
     // The cell whose centre is nearest to a position (not bounded by the grid).
     CellIndex cellAt(platform::Vec2 position) const;
     bool isInGrid(CellIndex cell) const;
+    // The x of the first and the last column's centre on the row at `y`.
+    struct RowSpan {
+        double first, last;
+    };
+    RowSpan rowSpan(double y) const;
 
     // The neighbour offsets (`hitspaces`): left, right, lower left, upper left,
     // lower right, upper right.

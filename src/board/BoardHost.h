@@ -53,20 +53,16 @@ public:
     virtual double bottomLineY() const = 0;
     virtual double dropLineY() const = 0;
     virtual double autoShootTopLineY() const = 0;
-    // The shot marks fly here (the "BulletBag" element, game-layer points).
+    // The shot marks fly here (the "BulletBag" element, game-layer points),
+    // raised by the height of the banner advertisement under the level.
     virtual platform::Vec2 bulletBagPosition() const { return {0, 0}; }
+    virtual double bannerHeight() const { return 0; }
     // The goal bar that honey bubbles and task icons fly to, or null.
     virtual platform::Node* goalBar() { return nullptr; }
     // The goal bar's animated picture and the scale it had when the bar was
     // made; a level load stops the picture and puts that scale back.
     virtual platform::Node::Ptr goalBarSnow() { return nullptr; }
     virtual platform::Vec2 goalBarSnowScale() const { return {1, 1}; }
-    // A layout element of the level scene by name ("TaskFlyIcon_big",
-    // "TaskFlyIcon_mid", "BubbleRemoveExplosion"), or null.
-    virtual platform::Node::Ptr layoutElement(const std::string& name) {
-        (void)name;
-        return nullptr;
-    }
 
     // --- shot hooks ---
     virtual void prepareBullet() = 0;
@@ -109,9 +105,4 @@ public:
     // The "NiceSprite" and "ComboSprite" pictures, or null.
     virtual platform::Node::Ptr niceSprite() { return nullptr; }
     virtual platform::Node::Ptr comboSprite() { return nullptr; }
-    // The frame of the score picture for a score ("ScoreSprite10" ...), and its base scale.
-    virtual std::string scoreFrameName(int score) const {
-        return "ScoreSprite" + std::to_string(score) + ".png";
-    }
-    virtual double scoreSpriteScale() const { return 1.0; }
 };

@@ -14,31 +14,15 @@
 #include "board/TransparentBubble.h"
 
 void BoardSpecials::removeNullBubble(Bubble& bubble, BubbleMatrix& board) {
-    if (bubble.removed) {
-        return;
-    }
-    bubble.removed = true;
-    board.playNullRemoveAnimation(bubble);
-    board.getBubblesFromMatrix(true);
-    board.setDirty();
-    isHasRemoved_ = true;
+    nullBubble_.removeNullBubble(bubble, board);
 }
 
 void BoardSpecials::removeRoundNullBubbles(const std::vector<Bubble*>& round, BubbleMatrix& board) {
-    for (Bubble* b : round) {
-        if (b->kind() == BubbleKind::Null) {
-            removeNullBubble(*b, board);
-        }
-    }
+    nullBubble_.removeRoundNullBubbles(round, board);
 }
 
 bool BoardSpecials::hasBubbleRemove(BubbleMatrix& board) {
-    if (!isHasRemoved_) {
-        return false;
-    }
-    isHasRemoved_ = false;
-    board.removeHangAirBubbles();
-    return true;
+    return nullBubble_.hasBubbleRemove(board);
 }
 
 void BoardSpecials::hitByRainBubble(DifferentSizeBubble& big, Bubble& bullet) {

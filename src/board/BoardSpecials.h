@@ -3,18 +3,16 @@
 // marking, the drop rule and shot completion. The board calls each hook at its
 // fixed point; a hook reports back by flagging bubbles and by its result.
 //
-// This base holds the least form of every hook: the null bubble (which the
-// bullet's flight itself relies on) and the poison and cure shot change in
-// full, every other special doing nothing, and the special bullets consuming
-// the lander. The special modules override these. The infection, the twins
-// shot change, the transparent, support and same-colour remover hooks hand
-// over to their modules (InfectBubble, PoisonousBubble, TransparentBubble,
-// SupportBubble, RemoveSameColorBubble).
+// This base hands every hook over to its special's module (NullBubble,
+// DifferentSizeBubble, LightningBubble, SkillBublle, BombBubble,
+// InfectBubble, PoisonousBubble, TransparentBubble, SupportBubble,
+// RemoveSameColorBubble); tests override single hooks to watch the order.
 
 #include <string>
 #include <vector>
 
 #include "board/CellMap.h"
+#include "board/NullBubble.h"
 #include "platform/Geometry.h"
 
 class Bubble;
@@ -39,8 +37,8 @@ public:
     virtual void removeRoundNullBubbles(const std::vector<Bubble*>& round, BubbleMatrix& board);
     // Reads and clears the removal flag; when it was set, drops what no longer hangs.
     virtual bool hasBubbleRemove(BubbleMatrix& board);
-    bool isHasRemoved() const { return isHasRemoved_; }
-    void reset() { isHasRemoved_ = false; }
+    bool isHasRemoved() const { return nullBubble_.isHasRemoved(); }
+    void reset() { nullBubble_.reset(); }
 
     // --- landing checks ---
     // The multi-cell, ice and clearer hooks hand over to DifferentSizeBubble,
@@ -79,6 +77,6 @@ public:
     // Shots change by three per cure minus three per poison taken in a match.
     virtual void resetBulletCount(int poisonCount, int cureCount, BoardHost& host);
 
-protected:
-    bool isHasRemoved_ = false;
+private:
+    NullBubble nullBubble_;
 };

@@ -1,10 +1,12 @@
 #include "board/Bubble.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/BoardHost.h"
 #include "board/BoardSpecials.h"
 #include "board/BubbleAtlas.h"
+#include "board/BubbleConfig.h"
 #include "board/BubbleMatrix.h"
 #include "board/TypeIdentify.h"
 #include "engine/core/DeviceScreen.h"
@@ -23,6 +25,40 @@ std::shared_ptr<platform::Texture2D> atlasTexture() {
 }
 
 }  // namespace
+
+namespace {
+
+bool listed(const std::vector<std::string>& names, std::string_view c) {
+    return std::find(names.begin(), names.end(), c) != names.end();
+}
+
+}  // namespace
+
+bool Bubble::isDiffSize_IceBubble(std::string_view c) {
+    return listed(BubbleConfig::getInstance().getDiffSize_IceBubble(), c);
+}
+
+bool Bubble::isDiffSize_TaskBubble(std::string_view c) {
+    return listed(BubbleConfig::getInstance().getDiffSize_TaskBubble(), c);
+}
+
+bool Bubble::isDiffSize_ChangeColorBubble(std::string_view c) {
+    return listed(BubbleConfig::getInstance().getDiifSize_NormalBubble(), c);
+}
+
+std::optional<platform::Color3B> Bubble::BubbleRGBColor(std::string_view color) {
+    static const std::pair<std::string_view, platform::Color3B> kTints[] = {
+        {"10000000.png", {103, 218, 250}}, {"20000000.png", {255, 195, 26}},
+        {"30000000.png", {81, 215, 46}},   {"40000000.png", {238, 61, 61}},
+        {"50000000.png", {236, 70, 203}},
+    };
+    for (const auto& [name, tint] : kTints) {
+        if (color == name) {
+            return tint;
+        }
+    }
+    return std::nullopt;
+}
 
 Bubble::Ptr Bubble::createAsSprite(const std::string& color) {
     auto b = std::make_shared<Bubble>();

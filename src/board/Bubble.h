@@ -57,6 +57,14 @@ public:
     static bool isSkillBubble(std::string_view c) { return is(c, BubbleKind::Skill); }
     static bool isNormalBubble(std::string_view c) { return is(c, BubbleKind::Plain); }
     static bool isWidgetColor(std::string_view c) { return BubbleKinds::isWidget(c); }
+    // The multi-cell pictures by kind: ice, task, colour-cycling.
+    static bool isDiffSize_IceBubble(std::string_view c);
+    static bool isDiffSize_TaskBubble(std::string_view c);
+    static bool isDiffSize_ChangeColorBubble(std::string_view c);
+
+    // The tint of each plain colour ("20000000.png": 255, 195, 26), used for
+    // the aiming dots of the loaded bullet; nothing for any other picture.
+    static std::optional<platform::Color3B> BubbleRGBColor(std::string_view color);
 
     // The cached role and colour number of this bubble's picture.
     BubbleKind kind() const { return kind_; }

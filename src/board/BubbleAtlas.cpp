@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataDecoder.h"
 #include "platform/FileUtils.h"
 
 namespace BubbleAtlas {
@@ -44,9 +45,10 @@ void load(State& s) {
         logLine(std::string("\"") + kFile + "\" can't be read; bubbles are drawn empty");
         return;
     }
-    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("frames") ||
-        !root["frames"].is_object()) {
+    // Capped like every data file: a package may supply this one.
+    std::optional<nlohmann::json> decoded = DataDecoder::decodeJson(*text, kFile);
+    const nlohmann::json root = decoded.value_or(nlohmann::json());
+    if (!root.is_object() || !root.contains("frames") || !root["frames"].is_object()) {
         logLine(std::string("\"") + kFile + "\" has no \"frames\" object; bubbles are drawn empty");
         return;
     }
@@ -55,8 +57,8 @@ void load(State& s) {
             logLine("frame \"" + name + "\" is incomplete; skipped");
             continue;
         }
-        const auto& f = entry["frame"];
-        const auto& s2 = entry["sourceSize"];
+        const auto& f = entry.at("frame");
+        const auto& s2 = entry.at("sourceSize");
         auto x = number(f, "x"), y = number(f, "y"), w = number(f, "w"), h = number(f, "h");
         auto sw = number(s2, "w"), sh = number(s2, "h");
         if (!x || !y || !w || !h || !sw || !sh || *sw <= 0 || *sh <= 0) {

@@ -1,11 +1,14 @@
 #include "board/BubbleMatrix.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <set>
 
+#include "board/BigSizeBubble.h"
 #include "board/BubbleSizeMap.h"
+#include "board/MiddleSizeBubble.h"
 #include "board/TypeIdentify.h"
 #include "engine/core/DeviceScreen.h"
 #include "engine/layout/UiLayoutParser.h"
@@ -71,21 +74,18 @@ void BubbleMatrix::build() {
     const double w = geometry_.cellWidth();
     const double h = geometry_.cellHeight();
     Bubble::setCellWidth(w);
+    createBubbleMatrixLoadedAction();
+    createMoveDownMatrix();
     // The cell bubbles in their batch.
     setContentSize({geometry_.columns() * w, geometry_.rows() * h});
     batch_ = platform::Node::create();
     addChild(batch_);
     createBubblePool();
     // Multi-cell bubbles, score pictures, pop effects, particles, fly icons.
-    for (int i = 0; i < 5; ++i) {
-        bigPool_.push_back(DifferentSizeBubble::create(BUBBLESIZE_BIG));
-        middlePool_.push_back(DifferentSizeBubble::create(BUBBLESIZE_MIDDLE));
-    }
-    scorePool_.push_back(platform::Sprite::create());
-    loadEffectAnimations();
-    for (int i = 0; i < 32; ++i) {
-        effectPool_.push_back(createSingleEffect());
-    }
+    createBigBubblePool();
+    crateMiddleBubblePool();
+    createScoreLabelPool();
+    createEffectPool();
     createRemoveParticlePool();
     createBigTaskFlyIconPool();
     bottom_ = std::numeric_limits<double>::infinity();
@@ -94,6 +94,9 @@ void BubbleMatrix::build() {
     createBombAndLightAndSkillAnimation();
     createPoisonAndCurePool();
     createHoneyBubblePool();
+    const Vec2 bag = host_->bulletBagPosition();
+    scoreX = bag.x;
+    scoreY = bag.y;
     matrixDirty_ = false;
 }
 
@@ -149,6 +152,12 @@ BubbleMatrix::SetPtr BubbleMatrix::getBubblesFromMatrix(bool includeHidden) {
         matrixDirty_ = false;
     }
     return cached_;
+}
+
+bool BubbleMatrix::isInSameColor(Vec2 p, std::span<const Vec2> positions) {
+    return std::any_of(positions.begin(), positions.end(), [p](const Vec2& q) {
+        return std::abs(q.x - p.x) < 0.0001 && std::abs(q.y - p.y) < 0.0001;
+    });
 }
 
 std::vector<Bubble*> BubbleMatrix::getRoundBubble(const BubbleSet& set, Vec2 p) const {
@@ -283,6 +292,18 @@ void BubbleMatrix::resetBubblePool() {
 
 // --- multi-cell pools ---
 
+void BubbleMatrix::createBigBubblePool() {
+    for (int i = 0; i < 5; ++i) {
+        bigPool_.push_back(BigSizeBubble::create());
+    }
+}
+
+void BubbleMatrix::crateMiddleBubblePool() {
+    for (int i = 0; i < 5; ++i) {
+        middlePool_.push_back(MiddleSizeBubble::create());
+    }
+}
+
 DifferentSizeBubble::Ptr BubbleMatrix::getMultiCellFromPool(int sizeClass) {
     auto& pool = sizeClass == BUBBLESIZE_BIG ? bigPool_ : middlePool_;
     for (const auto& b : pool) {
@@ -298,9 +319,7 @@ DifferentSizeBubble::Ptr BubbleMatrix::getMultiCellFromPool(int sizeClass) {
 }
 
 void BubbleMatrix::putMultiCellToPool(const DifferentSizeBubble::Ptr& b) {
-    for (const auto& cell : b->samllBubbles) {
-        resetToPool(*cell);
-    }
+    // Its cells went back already (removeSelfSmallBubbles).
     b->samllBubbles.clear();
     b->hitCount = 0;
     b->canUse = true;

@@ -62,8 +62,14 @@ public:
     void setDirty() { matrixDirty_ = true; }
     bool isDirty() const { return matrixDirty_; }
     static Bubble* getBubbleByPosition(const BubbleSet& set, platform::Vec2 p) {
-        return set.find(CellKey::fromPosition(p));
+        return set.find(makeKeyByPosition(p));
     }
+    static Bubble* isInFixedBubbles(platform::Vec2 p, const BubbleSet& set) {
+        return getBubbleByPosition(set, p);
+    }
+    static CellKey makeKeyByPosition(platform::Vec2 p) { return CellKey::fromPosition(p); }
+    // Whether a position of the list lies within 0.0001 of `p` on both axes.
+    static bool isInSameColor(platform::Vec2 p, std::span<const platform::Vec2> positions);
     // Members in the six cells around p, in neighbour order.
     std::vector<Bubble*> getRoundBubble(const BubbleSet& set, platform::Vec2 p) const;
     std::vector<Bubble*> getRoundBubble(platform::Vec2 p);
@@ -80,11 +86,17 @@ public:
     // Empties the board and loads "data/level_N.mp". False (logged, board left
     // empty and not loaded) when the file is missing or can't be used.
     bool loadLevel(int level);
+    // Reads and decodes "data/level_N.mp" without touching the board;
+    // nothing (logged) when it is missing or can't be used.
+    std::optional<Level> readLevel(int level) const;
     // The same from decoded data.
     void loadLevelData(const Level& level);
     Bubble* addBubble(double x, double y, bool flag, const std::string& name,
                       Bubble* given = nullptr);
+    // Places a level's entries in order, a multi-cell bubble over its cells.
+    void addBubbleToMatrix(const std::vector<LevelBubble>& entries);
     double getMoveInDistance() const { return geometry_.getMoveInDistance(bottom_); }
+    // The slide up after loading, with the board's kept move.
     void moveIn(double distance);
     bool isLoadComplete() const { return isLoaded; }
     void loadedComplete() { isLoaded = true; }
@@ -138,21 +150,38 @@ public:
     void playBubbleRemoveAnimation(bool completed);
     // The end step of one bubble's removal.
     void playBubbleScoreAnimation(Bubble& b, bool isHoneyFlight);
-    // The end step of a multi-cell bubble, or (`isFly`) of a task fly icon.
-    void playBigBubbleScoreAnimation(DifferentSizeBubble& b, bool isFly = false);
-    void playNullRemoveAnimation(Bubble& b);
+    // A bubble's kept shrink to nothing (0.1 s for a pop), then its end step.
+    void shrinkThenScore(Bubble& b, double seconds);
+    void shrinkThenScore(DifferentSizeBubble& b);
+    // A bubble's kept fall, number `i` of the removal, along a curve to the
+    // drop line, then its end step.
+    void dropThenScore(Bubble& b, int i);
+    void dropThenScore(DifferentSizeBubble& b, int i);
+    // Starts a pop effect at a point of the effect layer (skipped, logged
+    // once, when the animation is missing).
+    void showPopEffect(platform::Vec2 at);
+    // A point of the board in the effect layer.
+    platform::Vec2 toEffectLayer(platform::Vec2 boardPoint) const;
+    // Flies a node to the goal bar in 1 s and then calls `arrived` (at once
+    // after the second when there is no goal bar).
+    void flyToGoalBar(const platform::Node::Ptr& node, std::function<void()> arrived);
+    // A layout element of the level scene by name, or null.
+    static platform::Node::Ptr layoutElement(const std::string& name);
+    // Gives `to` the picture of a layout sprite; false when the element is
+    // missing or not a sprite.
+    static bool copyPicture(platform::Sprite& to, const platform::Node::Ptr& from);
     // A removed honey bubble flies to the goal bar; it scores on arrival.
     void playHoneyColorScoreAction(Bubble& b);
     void displayScore(int score, platform::Vec2 at, double delay);
+    // Gives a score picture the look of the layout element "ScoreSprite"
+    // followed by the score (its text, or its picture) and returns that
+    // element's scale, the size the picture grows to. Without such an
+    // element (logged once) a text picture shows the number at scale 1.
+    double setScore(platform::Node& picture, int score);
     // Starts the removal particles of an ice multi-cell or support bubble at a
     // point of the effect layer; other bubbles have none.
     void showBubbleRemoveParticle(const Bubble& b, platform::Vec2 at);
     void showBubbleRemoveParticle(const DifferentSizeBubble& b, platform::Vec2 at);
-    // A fallen task bubble: a fly icon registers its score and flies to the
-    // goal bar, where it applies it; the bubble goes back to its pool at once.
-    void playDoTaskAnimation(DifferentSizeBubble& b);
-    // A fly icon with the task bubble's picture, colour and size.
-    DifferentSizeBubble::Ptr getTaskBubble(const DifferentSizeBubble& b);
     // The special bullets' effect animations; each is skipped when none of its
     // kind is free.
     bool playBombAnimation(const Bubble& b);
@@ -170,6 +199,11 @@ public:
     // Refused (logged, false) while a scroll runs.
     bool fastMoveDownMatrix(double distance);
     void moveDownComplete() { isMoveDowning = false; }
+    // The board's two kept moves, the slide after loading (it ends the
+    // loading) and the scroll (it clears `isMoveDowning`): made once when the
+    // board is made and re-timed for every use.
+    const platform::Action* slideAction() const { return slide_.get(); }
+    const platform::Action* scrollAction() const { return scroll_.get(); }
     // The distance of the scroll-down rule (positive downwards), or nothing.
     std::optional<double> scrollDownDistance() const;
 
@@ -187,6 +221,8 @@ public:
     DifferentSizeBubble::Ptr getMiddleBubbleFromPool() {
         return getMultiCellFromPool(BUBBLESIZE_MIDDLE);
     }
+    // A multi-cell bubble whose cells went back (putBubbleToPool of the
+    // bubble) returns: cleared, free, detached, out of `bigBubbleInGame`.
     void putBigBubbleToPool(const DifferentSizeBubble::Ptr& b) { putMultiCellToPool(b); }
     void putMiddleBubbleToPool(const DifferentSizeBubble::Ptr& b) { putMultiCellToPool(b); }
     void resetBigBubblePool();
@@ -198,8 +234,10 @@ public:
     void putHoneyBubbleToPool(Bubble& b);
     void resetHoneyBubblePool();
     const UsablePool<Bubble>& honeyBubblePool() const { return honeyPool_; }
-    // Score pictures and pop effects.
+    // Score pictures (copies of the layout element "ScoreSprite10") and pop effects.
+    void createScoreLabelPool();
     void resetScoreLabelPool();
+    std::size_t scorePoolSize() const { return scorePool_.size() + scoreUsed_.size(); }
     void resetEffectPool();
     std::size_t effectPoolSize() const { return effectPool_.size(); }
     // Removal particles.
@@ -248,6 +286,9 @@ public:
     bool isMoveDowning = false;
     std::vector<DifferentSizeBubble::Ptr> bigBubbleInGame;
     std::vector<Bubble*> showGiftContainer;
+    // Where the shot marks fly: the "BulletBag" element, taken when the board
+    // is made.
+    double scoreX = 0, scoreY = 0;
 
     // Counters of the effect pools (tests and diagnostics).
     std::size_t skippedEffectAnimations() const { return skippedAnimations_; }
@@ -266,19 +307,37 @@ private:
         bool missingReported = false;
     };
 
+    struct ScorePicture {
+        platform::Node::Ptr node;
+        std::shared_ptr<ScorePop> pop;
+    };
+
     void build();
+    void createBigBubblePool();
+    void crateMiddleBubblePool();
+    void createEffectPool();
+    // A pop effect whose animation ended, free again.
+    static void resetEffectToPool(AnimationEffect& effect);
+    platform::Sprite::Ptr poisonSpritecreate();
+    platform::Sprite::Ptr cureSpritecreate();
+    void createBubbleMatrixLoadedAction();
+    void createMoveDownMatrix();
     void createBubblePool();
-    platform::Sprite::Ptr getBubbleScoreLabelFromPool();
-    void resetScoreLabelToPool(const platform::Sprite::Ptr& s);
+    ScorePicture createSingleScoreLabel();
+    ScorePicture getBubbleScoreLabelFromPool();
+    void resetScoreLabelToPool(const platform::Node* picture);
+    // Logs a missing layout element once; false.
+    bool reportMissingElement(const std::string& name);
+    // Logs a line the first time it comes; false.
+    bool logOnce(const std::string& line);
+    // A kept move of the board that calls `end` on the board when it arrives.
+    std::shared_ptr<MoveToPoint> makeBoardMove(void (BubbleMatrix::*end)());
     AnimationEffect::Ptr getBubbleEffectFromPool();
     AnimationEffect::Ptr createSingleEffect();
     // Loads the frame-animation files of the pops and the special bullets.
     static void loadEffectAnimations();
     // Logs a missing animation once; false.
     bool reportMissingAnimation(const std::string& name);
-    // Starts a pop effect at a point of the effect layer (skipped, logged once,
-    // when the animation is missing).
-    void showPopEffect(platform::Vec2 at);
     void createRemoveParticlePool();
     void createBigTaskFlyIconPool();
     void createBombAndLightAndSkillAnimation();
@@ -288,9 +347,6 @@ private:
     XParticleSystemQuad::Ptr takeParticle(ParticlePool& pool, const char* what);
     EffectAnimation* getAnimationFromPool(std::vector<EffectAnimation>& pool);
     void putAnimationToPool(EffectAnimation& a);
-    // Flies a node to the goal bar in 1 s and then calls `arrived` (at once
-    // after the second when there is no goal bar).
-    void flyToGoalBar(const platform::Node::Ptr& node, std::function<void()> arrived);
     DifferentSizeBubble::Ptr getMultiCellFromPool(int sizeClass);
     void putMultiCellToPool(const DifferentSizeBubble::Ptr& b);
     void addDiffrentSizeBubbleToMatrix(double x, double y, int sizeClass, const std::string& name);
@@ -298,15 +354,19 @@ private:
                              platform::Vec2 at, platform::Size size);
     void moveToScoreBar(const platform::Sprite::Ptr& mark, const Bubble& b,
                         UsablePool<platform::Sprite>& pool);
-    platform::Vec2 toEffectLayer(platform::Vec2 boardPoint) const;
-    void dropBubble(Bubble& b, int index);
-    void popBubble(Bubble& b);
+    // The fall of a removal's bubble number `i`: the curve's points and its time.
+    struct Fall {
+        double duration;
+        platform::Vec2 c1, c2, end;
+    };
+    Fall fallFrom(platform::Vec2 at, int i) const;
 
     BoardHost* host_;
     BoardGeometry geometry_;
     std::unique_ptr<BoardSpecials> specials_;
     LevelReader levelReader_;
     platform::Node::Ptr batch_;
+    std::shared_ptr<MoveToPoint> slide_, scroll_;
     std::shared_ptr<BubbleSet> cached_ = std::make_shared<BubbleSet>();
     bool matrixDirty_ = false;
     double bottom_;
@@ -314,7 +374,7 @@ private:
     std::vector<Bubble::Ptr> allBubbles_;
     std::vector<Bubble*> pool_;
     std::vector<DifferentSizeBubble::Ptr> bigPool_, middlePool_;
-    std::vector<platform::Sprite::Ptr> scorePool_, scoreUsed_;
+    std::vector<ScorePicture> scorePool_, scoreUsed_;
     std::vector<AnimationEffect::Ptr> effectPool_;
     std::vector<EffectAnimation> bombAnimations_, lightAnimations_, skillAnimations_;
     UsablePool<platform::Sprite> poisonPool_, curePool_;
@@ -322,8 +382,8 @@ private:
     ParticlePool bigIce_, middleIce_, support_;
     UsablePool<DifferentSizeBubble> taskIcons_;
     std::size_t skippedAnimations_ = 0;
-    // Animations already reported missing, so the log says it once.
-    std::vector<std::string> missingAnimations_;
+    // Lines already logged by logOnce.
+    std::vector<std::string> loggedOnce_;
     // The x of the row animations, fixed when the board is made.
     double effectX_ = 0;
     unsigned walk_ = 0;

@@ -35,10 +35,13 @@ void BubbleMatrix::loadEffectAnimations() {
 }
 
 bool BubbleMatrix::reportMissingAnimation(const std::string& name) {
-    if (std::find(missingAnimations_.begin(), missingAnimations_.end(), name) ==
-        missingAnimations_.end()) {
-        missingAnimations_.push_back(name);
-        logLine("no animation \"" + name + "\"; the effect is skipped");
+    return logOnce("no animation \"" + name + "\"; the effect is skipped");
+}
+
+bool BubbleMatrix::logOnce(const std::string& line) {
+    if (std::find(loggedOnce_.begin(), loggedOnce_.end(), line) == loggedOnce_.end()) {
+        loggedOnce_.push_back(line);
+        logLine(line);
     }
     return false;
 }
@@ -251,9 +254,7 @@ void BubbleMatrix::resetBubblesAnimation() {
 // --- the layout's removal explosion ---
 
 platform::ParticleSystem::Ptr BubbleMatrix::copyRemoveExplosion() {
-    BubbleMatrix* board = getInstance();
-    platform::Node::Ptr element =
-        board ? board->host().layoutElement("BubbleRemoveExplosion") : nullptr;
+    platform::Node::Ptr element = layoutElement("BubbleRemoveExplosion");
     auto* tmpl = dynamic_cast<platform::ParticleSystem*>(element.get());
     if (!tmpl) {
         logLine("no particle element \"BubbleRemoveExplosion\" to copy");

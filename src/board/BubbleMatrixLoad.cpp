@@ -22,7 +22,7 @@ void logLine(const std::string& text) {
 
 }  // namespace
 
-bool BubbleMatrix::loadLevel(int level) {
+std::optional<Level> BubbleMatrix::readLevel(int level) const {
     const std::string path = LevelFile::path(level);
     std::optional<std::string> bytes =
         levelReader_ ? levelReader_(path)
@@ -37,6 +37,11 @@ bool BubbleMatrix::loadLevel(int level) {
                     " not loaded");
         }
     }
+    return decoded;
+}
+
+bool BubbleMatrix::loadLevel(int level) {
+    std::optional<Level> decoded = readLevel(level);
     if (!decoded) {
         // The last level's bubbles must not stay playable under the new level.
         Level empty;
@@ -78,26 +83,7 @@ void BubbleMatrix::loadLevelData(const Level& level) {
     specials_->resetInfect();
     specials_->reset();
     combo = 0;
-    // Place the bubbles. The decoder already lets a later entry on a taken
-    // cell replace the earlier one; the board keeps to the same rule for data
-    // that did not come through it.
-    std::unordered_map<CellKey, Bubble*> placed;
-    placed.reserve(level.bubbles.size() * 2);
-    for (const LevelBubble& entry : level.bubbles) {
-        Vec2 centre = geometry_.cellCentre(entry.cell);
-        if (entry.sizeClass == BUBBLESIZE_BIG || entry.sizeClass == BUBBLESIZE_MIDDLE) {
-            addDiffrentSizeBubbleToMatrix(centre.x, centre.y, entry.sizeClass, entry.color);
-            continue;
-        }
-        CellKey key = CellKey::fromPosition(centre);
-        if (auto it = placed.find(key); it != placed.end() && it->second->getParent()) {
-            if (!it->second->bigBubble) {
-                logLine("two bubbles on cell " + key.str() + "; the later one is kept");
-                resetToPool(*it->second);
-            }
-        }
-        placed[key] = addBubble(centre.x, centre.y, false, entry.color);
-    }
+    addBubbleToMatrix(level.bubbles);
     recalculateBottom();
     BulletColors::setAllColor(getRemainColors());
     isLoaded = false;
@@ -109,6 +95,29 @@ void BubbleMatrix::loadLevelData(const Level& level) {
         isLoaded = true;
     }
     isMoveDowning = false;
+}
+
+void BubbleMatrix::addBubbleToMatrix(const std::vector<LevelBubble>& entries) {
+    // The decoder already lets a later entry on a taken cell replace the
+    // earlier one; the board keeps to the same rule for data that did not
+    // come through it.
+    std::unordered_map<CellKey, Bubble*> placed;
+    placed.reserve(entries.size() * 2);
+    for (const LevelBubble& entry : entries) {
+        const Vec2 centre = geometry_.cellCentre(entry.cell);
+        if (entry.sizeClass == BUBBLESIZE_BIG || entry.sizeClass == BUBBLESIZE_MIDDLE) {
+            addDiffrentSizeBubbleToMatrix(centre.x, centre.y, entry.sizeClass, entry.color);
+            continue;
+        }
+        const CellKey key = CellKey::fromPosition(centre);
+        if (auto it = placed.find(key); it != placed.end() && it->second->getParent()) {
+            if (!it->second->bigBubble) {
+                logLine("two bubbles on cell " + key.str() + "; the later one is kept");
+                resetToPool(*it->second);
+            }
+        }
+        placed[key] = addBubble(centre.x, centre.y, false, entry.color);
+    }
 }
 
 Bubble* BubbleMatrix::addBubble(double x, double y, bool, const std::string& name, Bubble* given) {
@@ -156,29 +165,34 @@ void BubbleMatrix::addDiffrentSizeBubbleToMatrix(double x, double y, int sizeCla
     }
     addChild(big, 1);
     big->initBubble(x, y, name, geometry_.cellHeight());
-    big->samllBubbles.clear();
-    for (Vec2 p : big->getSmallBubblePos(geometry_.cellWidth(), geometry_.cellHeight())) {
-        Bubble* cell = getBubbleFromPool();
-        cell->bigBubble = big;
-        cell->bigColor = name;
-        big->samllBubbles.push_back(std::static_pointer_cast<Bubble>(cell->shared_from_this()));
-        addBubble(p.x, p.y, false, BubbleConfig::getInstance().getEmptyBubble().value_or("200.png"),
-                  cell);
+    big->createSmallBubble(*this);
+    const std::string empty = BubbleConfig::getInstance().getEmptyBubble().value_or("200.png");
+    for (const Bubble::Ptr& cell : big->samllBubbles) {
         // addBubble keeps the link; the picture of a covered cell is never drawn.
-        cell->setVisible(true);
+        addBubble(cell->oriX, cell->oriY, false, empty, cell.get());
     }
     bigBubbleInGame.push_back(big);
+}
+
+void BubbleMatrix::createBubbleMatrixLoadedAction() {
+    slide_ = makeBoardMove(&BubbleMatrix::loadedComplete);
+}
+
+std::shared_ptr<MoveToPoint> BubbleMatrix::makeBoardMove(void (BubbleMatrix::*end)()) {
+    auto move = MoveToPoint::create(0, Vec2(0, 0));
+    std::weak_ptr<platform::Node> self = weak_from_this();
+    move->setEndCall([self, end] {
+        if (auto s = self.lock()) {
+            (static_cast<BubbleMatrix*>(s.get())->*end)();
+        }
+    });
+    return move;
 }
 
 void BubbleMatrix::moveIn(double distance) {
     double speed = GameSetup::GetDouble("LoadMoveInSpeed").value_or(0);
     double duration = BoardGeometry::moveInDuration(distance, speed, UiLayoutParser::MinScale);
     stopAllActions();
-    std::weak_ptr<platform::Node> self = weak_from_this();
-    runAction(platform::Sequence::create(
-        platform::MoveBy::create(duration, Vec2(0, distance)), platform::CallFunc::create([self] {
-            if (auto s = self.lock()) {
-                static_cast<BubbleMatrix*>(s.get())->loadedComplete();
-            }
-        })));
+    slide_->retime(duration, getPosition() + Vec2(0, distance));
+    runAction(slide_);
 }

@@ -2,12 +2,16 @@
 // bubbles, score pictures, pop effects, task fly icons and shot marks, and
 // what a level load gives back.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "board/BubbleMatrix.h"
 #include "engine/actions/ActionUtil.h"
 #include "engine/core/GameConst.h"
+#include "engine/layout/ObjectCreator.h"
 #include "engine/layout/UiLayoutParser.h"
+#include "engine/widgets/NodeUtil.h"
+#include "engine/widgets/StrokeTTFFont.h"
 #include "platform/Actions.h"
 #include "platform/SpriteFrameCache.h"
 
@@ -20,9 +24,11 @@ void logLine(const std::string& text) {
     std::fflush(stdout);
 }
 
+}  // namespace
+
 // Gives `to` the picture of a layout sprite; false (and a blank picture) when
 // the element is missing or not a sprite.
-bool copyPicture(platform::Sprite& to, const platform::Node::Ptr& from) {
+bool BubbleMatrix::copyPicture(platform::Sprite& to, const platform::Node::Ptr& from) {
     auto* sprite = dynamic_cast<platform::Sprite*>(from.get());
     if (!sprite) {
         return false;
@@ -33,8 +39,6 @@ bool copyPicture(platform::Sprite& to, const platform::Node::Ptr& from) {
     to.setFrameOffset(sprite->getFrameOffset());
     return true;
 }
-
-}  // namespace
 
 // --- cells ---
 
@@ -59,13 +63,13 @@ void BubbleMatrix::setBubbleVisible() {
 
 void BubbleMatrix::resetBigBubblePool() {
     for (const auto& b : std::vector<DifferentSizeBubble::Ptr>(bigPool_)) {
-        putMultiCellToPool(b);
+        b->putBubbleToPool(*this);
     }
 }
 
 void BubbleMatrix::resetMiddleBubblePool() {
     for (const auto& b : std::vector<DifferentSizeBubble::Ptr>(middlePool_)) {
-        putMultiCellToPool(b);
+        b->putBubbleToPool(*this);
     }
 }
 
@@ -106,16 +110,92 @@ void BubbleMatrix::flyToGoalBar(const platform::Node::Ptr& node, std::function<v
                                                platform::CallFunc::create(std::move(arrived))));
 }
 
+// --- layout elements ---
+
+platform::Node::Ptr BubbleMatrix::layoutElement(const std::string& name) {
+    return ObjectCreator::getObjectByName(name);
+}
+
+bool BubbleMatrix::reportMissingElement(const std::string& name) {
+    return logOnce("no layout element \"" + name + "\"");
+}
+
 // --- score pictures and pop effects ---
 
+void BubbleMatrix::createScoreLabelPool() {
+    scorePool_.push_back(createSingleScoreLabel());
+}
+
+BubbleMatrix::ScorePicture BubbleMatrix::createSingleScoreLabel() {
+    // A copy of the layout's "ScoreSprite10", a text or a picture.
+    const char* name = "ScoreSprite10";
+    platform::Node::Ptr look = layoutElement(name);
+    platform::Node::Ptr node;
+    if (const StrokeTTFFont* label = StrokeTTFFont::from(look)) {
+        node = label->clone();
+    } else if (auto* sprite = dynamic_cast<const platform::Sprite*>(look.get())) {
+        node = NodeUtil::cloneCCSprite(*sprite);
+    } else {
+        reportMissingElement(name);
+        node = StrokeTTFFont::create();
+    }
+    node->setAnchorPoint({0.5, 0.5});
+    // The picture's run, kept for every later use; it ends back in the pool.
+    auto pop = ScorePop::create(0, 1);
+    std::weak_ptr<platform::Node> self = weak_from_this();
+    const platform::Node* raw = node.get();
+    pop->setEndCall([self, raw] {
+        if (auto b = self.lock()) {
+            static_cast<BubbleMatrix*>(b.get())->resetScoreLabelToPool(raw);
+        }
+    });
+    return {node, pop};
+}
+
+BubbleMatrix::ScorePicture BubbleMatrix::getBubbleScoreLabelFromPool() {
+    if (scorePool_.empty()) {
+        scorePool_.push_back(createSingleScoreLabel());
+    }
+    ScorePicture p = scorePool_.back();
+    scorePool_.pop_back();
+    scoreUsed_.push_back(p);
+    return p;
+}
+
+void BubbleMatrix::resetScoreLabelToPool(const platform::Node* picture) {
+    auto it = std::find_if(scoreUsed_.begin(), scoreUsed_.end(),
+                           [picture](const ScorePicture& p) { return p.node.get() == picture; });
+    if (it == scoreUsed_.end()) {
+        return;
+    }
+    ScorePicture p = *it;
+    scoreUsed_.erase(it);
+    p.node->stopAllActions();
+    p.node->removeFromParentAndCleanup(false);
+    scorePool_.push_back(p);
+}
+
 void BubbleMatrix::resetScoreLabelPool() {
-    for (const auto& s : std::vector<platform::Sprite::Ptr>(scoreUsed_)) {
-        resetScoreLabelToPool(s);
+    for (const auto& p : std::vector<ScorePicture>(scoreUsed_)) {
+        resetScoreLabelToPool(p.node.get());
     }
-    for (const auto& s : scorePool_) {
-        s->stopAllActions();
-        s->removeFromParentAndCleanup(false);
+    for (const auto& p : scorePool_) {
+        p.node->stopAllActions();
+        p.node->removeFromParentAndCleanup(false);
     }
+}
+
+void BubbleMatrix::createEffectPool() {
+    loadEffectAnimations();
+    for (int i = 0; i < 32; ++i) {
+        effectPool_.push_back(createSingleEffect());
+    }
+}
+
+void BubbleMatrix::resetEffectToPool(AnimationEffect& effect) {
+    // A pop effect is free again once it has left its layer.
+    effect.stopAnimation();
+    effect.removeFromParentAndCleanup(false);
 }
 
 AnimationEffect::Ptr BubbleMatrix::createSingleEffect() {
@@ -155,8 +235,7 @@ void BubbleMatrix::showPopEffect(Vec2 at) {
 void BubbleMatrix::resetEffectPool() {
     for (const auto& e : effectPool_) {
         e->stopAllActions();
-        e->stopAnimation();
-        e->removeFromParentAndCleanup(false);
+        resetEffectToPool(*e);
     }
 }
 
@@ -166,7 +245,7 @@ void BubbleMatrix::createBigTaskFlyIconPool() {
     bool reported = false;
     taskIcons_.fill(5, false, [this, reported]() mutable {
         auto icon = DifferentSizeBubble::create(BUBBLESIZE_BIG);
-        if (!copyPicture(*icon, host_->layoutElement("TaskFlyIcon_big")) && !reported) {
+        if (!copyPicture(*icon, layoutElement("TaskFlyIcon_big")) && !reported) {
             logLine("no sprite \"TaskFlyIcon_big\"; task icons are drawn empty");
             reported = true;
         }
@@ -191,19 +270,6 @@ void BubbleMatrix::resetBigTaskFlyIconPool() {
     }
 }
 
-DifferentSizeBubble::Ptr BubbleMatrix::getTaskBubble(const DifferentSizeBubble& b) {
-    DifferentSizeBubble::Ptr icon = getBigTaskFlyIcon();
-    const bool big = b.size == BUBBLESIZE_BIG;
-    copyPicture(*icon, host_->layoutElement(big ? "TaskFlyIcon_big" : "TaskFlyIcon_mid"));
-    icon->color = b.color;
-    icon->size = b.size;
-    const double side = b.size * geometry_.cellWidth();
-    const platform::Size& content = icon->getContentSize();
-    icon->setScaleX(content.width > 0 ? side / content.width : 1);
-    icon->setScaleY(content.height > 0 ? side / content.height : 1);
-    return icon;
-}
-
 // --- shot marks ---
 
 platform::Sprite::Ptr BubbleMatrix::makeMark(const char* frame) {
@@ -225,8 +291,16 @@ platform::Sprite::Ptr BubbleMatrix::makeMark(const char* frame) {
 }
 
 void BubbleMatrix::createPoisonAndCurePool() {
-    poisonPool_.fill(10, true, [this] { return makeMark("-3.png"); });
-    curePool_.fill(10, true, [this] { return makeMark("+3.png"); });
+    poisonPool_.fill(10, true, [this] { return poisonSpritecreate(); });
+    curePool_.fill(10, true, [this] { return cureSpritecreate(); });
+}
+
+platform::Sprite::Ptr BubbleMatrix::poisonSpritecreate() {
+    return makeMark("-3.png");
+}
+
+platform::Sprite::Ptr BubbleMatrix::cureSpritecreate() {
+    return makeMark("+3.png");
 }
 
 platform::Sprite::Ptr BubbleMatrix::getPosionAnimation() {
@@ -259,7 +333,8 @@ void BubbleMatrix::moveToScoreBar(const platform::Sprite::Ptr& mark, const Bubbl
     platform::Sprite* raw = mark.get();
     UsablePool<platform::Sprite>* poolPtr = &pool;
     mark->runAction(platform::Sequence::create(
-        platform::EaseInOut::create(platform::MoveTo::create(0.7, host_->bulletBagPosition()), 5),
+        platform::EaseInOut::create(
+            platform::MoveTo::create(0.7, Vec2(scoreX, scoreY + host_->bannerHeight())), 5),
         platform::CallFunc::create([self, raw, poolPtr] {
             if (self.lock()) {
                 raw->setVisible(false);

@@ -10,8 +10,9 @@
 #include "board/BubbleSizeMap.h"
 #include "board/TypeIdentify.h"
 #include "engine/core/GameConst.h"
+#include "engine/layout/LayoutScale.h"
+#include "engine/widgets/StrokeTTFFont.h"
 #include "platform/Random.h"
-#include "platform/SpriteFrameCache.h"
 
 using platform::Vec2;
 
@@ -26,20 +27,23 @@ std::function<void()> endStepOf(const std::weak_ptr<platform::Node>& board, B* b
             if constexpr (std::is_same_v<B, Bubble>) {
                 matrix.playBubbleScoreAnimation(*bubble, false);
             } else {
-                matrix.playBigBubbleScoreAnimation(*bubble);
+                DifferentSizeBubble::playBubbleScoreAnimation(*bubble, false, matrix);
             }
         }
     };
 }
 
+// The shrink of a pop.
+constexpr double kPopShrink = 0.1;
+
 template <class B>
-void runShrink(B& b, const std::weak_ptr<platform::Node>& board) {
+void runShrink(B& b, const std::weak_ptr<platform::Node>& board, double seconds = kPopShrink) {
     b.stopAllActions();
     if (!b.scaleto) {
-        b.scaleto = ShrinkTo::create(0.1, 0);
+        b.scaleto = ShrinkTo::create(seconds, 0);
         b.scaleto->setEndCall(endStepOf(board, &b));
     }
-    b.scaleto->retime(0.1, 0);
+    b.scaleto->retime(seconds, 0);
     b.runAction(b.scaleto);
 }
 
@@ -92,11 +96,21 @@ void BubbleMatrix::playBubbleRemoveAnimation(bool completed) {
         minY = std::min(minY, inParent.y);
         maxX = std::max(maxX, inParent.x);
         maxY = std::max(maxY, inParent.y);
+        // A covered cell hands its fall or pop to its multi-cell bubble.
+        const bool covered = b.kind() == BubbleKind::Empty && b.bigBubble;
         if (b.hang) {
-            dropBubble(b, i);
+            if (covered) {
+                b.bigBubble->playBubbleHangAnimation(i, *this);
+            } else {
+                dropThenScore(b, i);
+            }
             continue;
         }
-        popBubble(b);
+        if (covered) {
+            b.bigBubble->playBubbleRemoveAnimation(i, *this);
+        } else {
+            shrinkThenScore(b, kPopShrink);
+        }
         bool charges = b.kind() == BubbleKind::Plain || b.kind() == BubbleKind::Poison ||
                        b.kind() == BubbleKind::Cure || b.kind() == BubbleKind::Rainbow ||
                        b.kind() == BubbleKind::Empty;
@@ -107,9 +121,8 @@ void BubbleMatrix::playBubbleRemoveAnimation(bool completed) {
             }
         }
     }
-    if (n > 0) {
-        host_->playRemoveSound(std::clamp(n - 1, 1, 5));
-    }
+    // Once even for a removal with nothing flagged (a spike victim is one).
+    host_->playRemoveSound(std::clamp(n - 1, 1, 5));
     const bool boxed = maxX >= minX;
     if (host_->state() != STATE_OVER && boxed) {
         if (n >= 10) {
@@ -131,34 +144,24 @@ void BubbleMatrix::playBubbleRemoveAnimation(bool completed) {
     }
 }
 
-void BubbleMatrix::dropBubble(Bubble& b, int i) {
+BubbleMatrix::Fall BubbleMatrix::fallFrom(Vec2 at, int i) const {
     const double w = geometry_.cellWidth();
-    const double duration = std::min(0.2 + 0.03 * i, 0.5);
-    const double y = host_->dropLineY() - getPositionY();
-    if (b.kind() == BubbleKind::Empty && b.bigBubble) {
-        DifferentSizeBubble::Ptr big = b.bigBubble;
-        big->removeIndex = i;
-        if (big->isTask() && !host_->isnotBuyBullet()) {
-            playDoTaskAnimation(*big);
-            return;
-        }
-        const Vec2 at = big->getPosition();
-        const double x = at.x + platform::randomInt(-2, 2) * w;
-        runDrop(*big, weak_from_this(), duration, at, Vec2(x, at.y), Vec2(x, y));
-        return;
-    }
-    const Vec2 at = b.getPosition();
     const double x = at.x + platform::randomInt(-2, 2) * w;
-    runDrop(b, weak_from_this(), duration, at, Vec2(x, at.y), Vec2(x, y));
+    const double y = host_->dropLineY() - getPositionY();
+    return {std::min(0.2 + 0.03 * i, 0.5), at, Vec2(x, at.y), Vec2(x, y)};
 }
 
-void BubbleMatrix::popBubble(Bubble& b) {
-    if (b.kind() == BubbleKind::Empty && b.bigBubble) {
-        DifferentSizeBubble::Ptr big = b.bigBubble;
-        big->removeIndex = b.removeIndex;
-        runShrink(*big, weak_from_this());
-        return;
-    }
+void BubbleMatrix::dropThenScore(Bubble& b, int i) {
+    const Fall f = fallFrom(b.getPosition(), i);
+    runDrop(b, weak_from_this(), f.duration, f.c1, f.c2, f.end);
+}
+
+void BubbleMatrix::dropThenScore(DifferentSizeBubble& b, int i) {
+    const Fall f = fallFrom(b.getPosition(), i);
+    runDrop(b, weak_from_this(), f.duration, f.c1, f.c2, f.end);
+}
+
+void BubbleMatrix::shrinkThenScore(DifferentSizeBubble& b) {
     runShrink(b, weak_from_this());
 }
 
@@ -187,82 +190,8 @@ void BubbleMatrix::playBubbleScoreAnimation(Bubble& b, bool isHoneyFlight) {
     resetToPool(b);
 }
 
-void BubbleMatrix::playBigBubbleScoreAnimation(DifferentSizeBubble& b, bool isFly) {
-    // One already back in its pool has scored.
-    if (!isFly && b.canUse) {
-        return;
-    }
-    // A fly icon already flies on the effect layer.
-    Vec2 at = isFly ? b.getPosition() : toEffectLayer(b.getPosition());
-    showPopEffect(at);
-    showBubbleRemoveParticle(b, at);
-    if (host_->state() != STATE_OVER) {
-        int score = b.size == BUBBLESIZE_BIG ? 100 : 50;
-        displayScore(score, at, 0.2 + 0.03 * b.removeIndex);
-        if (b.isTask()) {
-            host_->changeScorebyToAddScore();
-        } else {
-            host_->changeScore(score);
-        }
-    }
-    if (b.isIce()) {
-        b.hitCount = 0;
-    }
-    if (isFly) {
-        putBigTaskFlyIcon(b);
-        return;
-    }
-    b.hitCount = 0;
-    putMultiCellToPool(std::static_pointer_cast<DifferentSizeBubble>(b.shared_from_this()));
-}
-
-void BubbleMatrix::playDoTaskAnimation(DifferentSizeBubble& b) {
-    // The icon, two above the board, where the bubble was.
-    DifferentSizeBubble::Ptr icon = getTaskBubble(b);
-    icon->removeIndex = b.removeIndex;
-    icon->setPosition(toEffectLayer(b.getPosition()));
-    icon->setVisible(true);
-    if (icon->getParent()) {
-        icon->removeFromParentAndCleanup(true);
-    }
-    if (platform::Node* layer = host_->effectLayer()) {
-        layer->addChild(icon, getLocalZOrder() + 2);
-    }
-    // The bubble and its cells go back at once.
-    const int score = b.size == BUBBLESIZE_BIG ? 100 : 50;
-    b.hitCount = 0;
-    putMultiCellToPool(std::static_pointer_cast<DifferentSizeBubble>(b.shared_from_this()));
-    // The score is registered now and applied on arrival.
-    host_->setToAddScore(score);
-    std::weak_ptr<platform::Node> self = weak_from_this();
-    DifferentSizeBubble* raw = icon.get();
-    flyToGoalBar(icon, [self, raw] {
-        if (auto s = self.lock()) {
-            auto& board = *static_cast<BubbleMatrix*>(s.get());
-            board.playBigBubbleScoreAnimation(*raw, true);
-            board.host().onTaskArrived();
-        }
-    });
-}
-
-void BubbleMatrix::playNullRemoveAnimation(Bubble& b) {
-    std::weak_ptr<platform::Node> self = weak_from_this();
-    Bubble* raw = &b;
-    b.stopAllActions();
-    b.runAction(platform::Sequence::create(platform::ScaleTo::create(0.01, 0),
-                                           platform::CallFunc::create([self, raw] {
-                                               auto s = self.lock();
-                                               if (!s) {
-                                                   return;
-                                               }
-                                               auto& board = *static_cast<BubbleMatrix*>(s.get());
-                                               Vec2 at = board.toEffectLayer(raw->getPosition());
-                                               if (board.host().state() != STATE_OVER) {
-                                                   board.displayScore(10, at, 0.2);
-                                                   board.host().changeScore(10);
-                                               }
-                                               board.resetToPool(*raw);
-                                           })));
+void BubbleMatrix::shrinkThenScore(Bubble& b, double seconds) {
+    runShrink(b, weak_from_this(), seconds);
 }
 
 void BubbleMatrix::playHoneyColorScoreAction(Bubble& b) {
@@ -293,55 +222,39 @@ void BubbleMatrix::playHoneyColorScoreAction(Bubble& b) {
 }
 
 void BubbleMatrix::displayScore(int score, Vec2 at, double delay) {
-    platform::Sprite::Ptr s = getBubbleScoreLabelFromPool();
-    s->setPosition(at);
-    s->setOpacity(255);
-    s->setVisible(false);
-    std::string frame = host_->scoreFrameName(score);
-    if (!frame.empty()) {
-        // A missing frame is logged once by the cache; the picture stays empty.
-        if (auto f = platform::SpriteFrameCache::getInstance().getSpriteFrameByName(frame)) {
-            s->setSpriteFrame(f);
-        }
+    ScorePicture p = getBubbleScoreLabelFromPool();
+    p.node->stopAllActions();
+    p.node->setPosition(at);
+    p.node->setOpacity(255);
+    p.node->setVisible(false);
+    const double base = setScore(*p.node, score);
+    if (p.node->getParent()) {
+        p.node->removeFromParentAndCleanup(false);
     }
     if (platform::Node* layer = host_->effectLayer()) {
-        layer->addChild(s, GameConst::UI_LAYER);
+        layer->addChild(p.node, GameConst::UI_LAYER);
     }
-    const double base = host_->scoreSpriteScale();
-    std::weak_ptr<platform::Node> self = weak_from_this();
-    std::weak_ptr<platform::Sprite> weak = s;
-    s->runAction(platform::Sequence::create(
-        platform::DelayTime::create(delay), platform::Hide::create(),
-        platform::ScaleTo::create(0, 0), platform::Show::create(),
-        platform::ScaleTo::create(0.1, base), platform::DelayTime::create(0.2),
-        platform::FadeOut::create(0.5), platform::CallFunc::create([self, weak] {
-            auto b = self.lock();
-            auto sprite = weak.lock();
-            if (b && sprite) {
-                static_cast<BubbleMatrix*>(b.get())->resetScoreLabelToPool(sprite);
-            }
-        })));
+    p.pop->retime(delay, base);
+    p.node->runAction(p.pop);
 }
 
-platform::Sprite::Ptr BubbleMatrix::getBubbleScoreLabelFromPool() {
-    platform::Sprite::Ptr s;
-    if (!scorePool_.empty()) {
-        s = scorePool_.back();
-        scorePool_.pop_back();
-    } else {
-        s = platform::Sprite::create();
+double BubbleMatrix::setScore(platform::Node& picture, int score) {
+    const std::string name = "ScoreSprite" + std::to_string(score);
+    platform::Node::Ptr look = layoutElement(name);
+    StrokeTTFFont* text = StrokeTTFFont::from(&picture);
+    if (!look) {
+        reportMissingElement(name);
+        if (text) {
+            text->setNumber(score);
+        }
+        return 1;
     }
-    s->setAnchorPoint({0.5, 0.5});
-    scoreUsed_.push_back(s);
-    return s;
-}
-
-void BubbleMatrix::resetScoreLabelToPool(const platform::Sprite::Ptr& s) {
-    s->stopAllActions();
-    s->removeFromParentAndCleanup(false);
-    if (std::erase(scoreUsed_, s) > 0) {
-        scorePool_.push_back(s);
+    if (const StrokeTTFFont* lookText = StrokeTTFFont::from(look); text && lookText) {
+        text->setString(lookText->getString());
+    } else if (auto* sprite = dynamic_cast<platform::Sprite*>(&picture)) {
+        copyPicture(*sprite, look);
     }
+    return LayoutScale::of(*look).x;
 }
 
 void BubbleMatrix::showRemainHoney() {

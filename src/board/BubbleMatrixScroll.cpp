@@ -22,12 +22,10 @@ bool BubbleMatrix::shootComplete() {
     recalculateBottom();
     host_->shootComplete();
     int honey = 0, tasks = 0, poison = 0, cure = 0;
-    const auto& taskNames = BubbleConfig::getInstance().getDiffSize_TaskBubble();
     for (Bubble* b : getNeedRemovedBubble()) {
         if (b->kind() == BubbleKind::Honey) {
             ++honey;
-        } else if (b->kind() == BubbleKind::Empty &&
-                   std::find(taskNames.begin(), taskNames.end(), b->bigColor) != taskNames.end()) {
+        } else if (b->kind() == BubbleKind::Empty && Bubble::isDiffSize_TaskBubble(b->bigColor)) {
             ++tasks;
         } else if (b->kind() == BubbleKind::Infect) {
             specials_->removeClock(*b);
@@ -100,12 +98,11 @@ bool BubbleMatrix::fastMoveDownMatrix(double distance) {
     isMoveDowning = true;
     stopAllActions();
     const double duration = std::abs(distance) / geometry_.cellHeight() * 0.2;
-    std::weak_ptr<platform::Node> self = weak_from_this();
-    runAction(platform::Sequence::create(
-        platform::MoveBy::create(duration, Vec2(0, -distance)), platform::CallFunc::create([self] {
-            if (auto s = self.lock()) {
-                static_cast<BubbleMatrix*>(s.get())->moveDownComplete();
-            }
-        })));
+    scroll_->retime(duration, getPosition() - Vec2(0, distance));
+    runAction(scroll_);
     return true;
+}
+
+void BubbleMatrix::createMoveDownMatrix() {
+    scroll_ = makeBoardMove(&BubbleMatrix::moveDownComplete);
 }

@@ -1,9 +1,11 @@
 #include "board/DifferentSizeBubble.h"
 
+#include "board/BigSizeBubble.h"
 #include "board/BubbleAtlas.h"
 #include "board/BubbleConfig.h"
 #include "board/BubbleSizeMap.h"
 #include "board/HexGrid.h"
+#include "board/MiddleSizeBubble.h"
 #include "board/TypeIdentify.h"
 #include "engine/layout/UiLayoutParser.h"
 #include "platform/Director.h"
@@ -11,14 +13,15 @@
 #include <algorithm>
 
 DifferentSizeBubble::Ptr DifferentSizeBubble::create(int sizeClass) {
-    auto b = std::make_shared<DifferentSizeBubble>();
-    b->size = sizeClass;
-    b->setAnchorPoint({0.5, 0.5});
+    return sizeClass == BUBBLESIZE_MIDDLE ? MiddleSizeBubble::create() : BigSizeBubble::create();
+}
+
+void DifferentSizeBubble::prepareSprite() {
+    setAnchorPoint({0.5, 0.5});
     if (platform::Director::hasInstance()) {
-        b->setTexture(
+        setTexture(
             platform::Director::getInstance().getTextureCache().addImage(BubbleAtlas::kTexture));
     }
-    return b;
 }
 
 void DifferentSizeBubble::initBubble(double x, double y, const std::string& name,
@@ -34,12 +37,7 @@ void DifferentSizeBubble::initBubble(double x, double y, const std::string& name
 }
 
 std::vector<platform::Vec2> DifferentSizeBubble::getSmallBubblePos(double w, double h) const {
-    std::vector<platform::Vec2> out;
-    if (size == BUBBLESIZE_MIDDLE) {
-        out = {{-w / 2, -h}, {w / 2, -h}, {0, 0}};
-    } else {
-        out = {{-w / 2, -h}, {w / 2, -h}, {w, 0}, {-w, 0}, {0, 0}, {-w / 2, h}, {w / 2, h}};
-    }
+    std::vector<platform::Vec2> out = cellOffsets(w, h);
     for (auto& p : out) {
         p = p + platform::Vec2(oriX, oriY);
     }
@@ -56,18 +54,15 @@ std::string DifferentSizeBubble::plainColor() const {
 }
 
 bool DifferentSizeBubble::isChangeColor() const {
-    const auto& l = BubbleConfig::getInstance().getDiifSize_NormalBubble();
-    return std::find(l.begin(), l.end(), color) != l.end();
+    return Bubble::isDiffSize_ChangeColorBubble(color);
 }
 
 bool DifferentSizeBubble::isIce() const {
-    const auto& l = BubbleConfig::getInstance().getDiffSize_IceBubble();
-    return std::find(l.begin(), l.end(), color) != l.end();
+    return Bubble::isDiffSize_IceBubble(color);
 }
 
 bool DifferentSizeBubble::isTask() const {
-    const auto& l = BubbleConfig::getInstance().getDiffSize_TaskBubble();
-    return std::find(l.begin(), l.end(), color) != l.end();
+    return Bubble::isDiffSize_TaskBubble(color);
 }
 
 bool DifferentSizeBubble::isSameColor(const Bubble& member) const {

@@ -3,6 +3,13 @@
 // cells. The board fills each covered cell with an ordinary bubble named
 // "200.png" whose `bigBubble` points here; collision, snapping and dropping
 // work on those cells, which pass what happens to them on to this bubble.
+//
+// What both sizes share is here; BigSizeBubble and MiddleSizeBubble give
+// their cell layout and their pool. The implementation is split by concern:
+// DifferentSizeBubble.cpp (pictures, colours, the shake),
+// DifferentSizeBubbleBoard.cpp (cells, pools, removal, the task flight and
+// scoring) and DifferentSizeBubbleSpecials.cpp (ice, colour cycling and the
+// clearers).
 
 #include <memory>
 #include <optional>
@@ -19,8 +26,13 @@ class DifferentSizeBubble : public platform::Sprite {
 public:
     using Ptr = std::shared_ptr<DifferentSizeBubble>;
 
-    // `size` is BUBBLESIZE_MIDDLE or BUBBLESIZE_BIG.
+    // A BigSizeBubble or a MiddleSizeBubble by size class (BUBBLESIZE_BIG,
+    // BUBBLESIZE_MIDDLE).
     static Ptr create(int size);
+    ~DifferentSizeBubble() override = default;
+
+    // The cells it covers, as offsets from its anchor cell, in its cell order.
+    virtual std::vector<platform::Vec2> cellOffsets(double w, double h) const = 0;
 
     // Takes the picture, places itself on its anchor cell (a middle one half a
     // cell lower, between its three cells) and shows itself.
@@ -28,6 +40,30 @@ public:
     // The centres of the cells it covers, in its cell order (the first is the
     // lower left one, the cell it flags when it is to be removed).
     std::vector<platform::Vec2> getSmallBubblePos(double w, double h) const;
+
+    // --- on the board (DifferentSizeBubbleBoard.cpp) ---
+    // Takes one bubble from the board's pool per cell, links it to this
+    // bubble and lists it; the board then places the cells.
+    void createSmallBubble(BubbleMatrix& board);
+    // Every cell back to the board's bubble pool, once each.
+    void removeSelfSmallBubbles(BubbleMatrix& board);
+    // The cells back, then this bubble back to its pool (cleared, detached,
+    // out of the board's `bigBubbleInGame`).
+    void putBubbleToPool(BubbleMatrix& board);
+    // Pops (number `i` of the removal): shrinks, then scores.
+    void playBubbleRemoveAnimation(int i, BubbleMatrix& board);
+    // Falls (number `i`): a task bubble of a level still in play flies to the
+    // goal bar; any other drops to the drop line, then scores.
+    void playBubbleHangAnimation(int i, BubbleMatrix& board);
+    // A fallen task bubble: a fly icon registers its score and flies to the
+    // goal bar, where it applies it; the bubble goes back to its pool at once.
+    void playDoTaskAnimation(BubbleMatrix& board);
+    // A fly icon with this bubble's picture, colour and size.
+    Ptr getTaskBubble(BubbleMatrix& board) const;
+    // The end of a multi-cell bubble's removal, or (`isfly`) of a task fly
+    // icon's flight: a pop effect, its particles, its score (50 middle, 100
+    // big), then back to its pool.
+    static void playBubbleScoreAnimation(DifferentSizeBubble& b, bool isfly, BubbleMatrix& board);
 
     // Whether a group member stepping onto one of its cells matches it.
     bool isSameColor(const Bubble& member) const;
@@ -103,4 +139,18 @@ public:
     std::shared_ptr<ShrinkTo> scaleto;
     std::shared_ptr<DropCurve> dropto;
     std::shared_ptr<ShakeMove> shakeaction;
+
+protected:
+    DifferentSizeBubble() = default;
+    // A new bubble of a size's class: anchored at its centre, on the bubble atlas.
+    template <class Sized>
+    static Ptr make(int sizeClass) {
+        auto b = std::make_shared<Sized>();
+        b->size = sizeClass;
+        b->prepareSprite();
+        return b;
+    }
+
+private:
+    void prepareSprite();
 };

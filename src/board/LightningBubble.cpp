@@ -33,18 +33,20 @@ std::vector<Bubble*> getRowContainer(const Bubble& curBubble, BubbleMatrix& matr
 }
 
 std::vector<Bubble*> getRowContainer(platform::Vec2 cell, BubbleMatrix& matrix) {
-    const BoardGeometry& g = matrix.geometry();
-    const double w = g.cellWidth();
+    const double w = matrix.geometry().cellWidth();
     BubbleMatrix::SetPtr set = matrix.getBubblesFromMatrix();
     std::vector<Bubble*> out;
-    // The grid's ends are the side bounds of a cell, so the half-shifted cell
-    // at the left edge of an even row is part of its row.
-    for (platform::Vec2 p(cell.x - w, cell.y); g.isInScreen(p); p.x -= w) {
+    // Every column of the row, whatever the window's width: the half-shifted
+    // cell at the left edge of an even row and the last column of an odd one
+    // are part of it.
+    const BoardGeometry::RowSpan span = matrix.geometry().rowSpan(cell.y);
+    const double slack = w / 4;
+    for (platform::Vec2 p(cell.x - w, cell.y); p.x >= span.first - slack; p.x -= w) {
         if (Bubble* b = BubbleMatrix::getBubbleByPosition(*set, p)) {
             out.push_back(b);
         }
     }
-    for (platform::Vec2 p = cell; g.isInScreen(p); p.x += w) {
+    for (platform::Vec2 p = cell; p.x <= span.last + slack; p.x += w) {
         if (Bubble* b = BubbleMatrix::getBubbleByPosition(*set, p)) {
             out.push_back(b);
         }

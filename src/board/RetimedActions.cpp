@@ -144,6 +144,41 @@ platform::Action::Ptr DropCurve::clone() const {
     return copy;
 }
 
+// --- ScorePop ---
+
+std::shared_ptr<ScorePop> ScorePop::create(double wait, double baseScale) {
+    return std::make_shared<ScorePop>(wait, baseScale);
+}
+
+void ScorePop::retime(double wait, double baseScale) {
+    wait_ = std::max(wait, 0.0);
+    base_ = baseScale;
+    setDuration(wait_ + kGrow + kHold + kFade);
+}
+
+void ScorePop::apply(platform::Node& target, double t) {
+    const double now = t * getDuration() - wait_;
+    if (now < 0) {
+        target.setVisible(false);
+        return;
+    }
+    target.setVisible(true);
+    if (now < kGrow) {
+        target.setScale(base_ * now / kGrow);
+        target.setOpacity(255);
+        return;
+    }
+    target.setScale(base_);
+    const double fading = std::clamp((now - kGrow - kHold) / kFade, 0.0, 1.0);
+    target.setOpacity(static_cast<uint8_t>(255 * (1 - fading) + 0.5));
+}
+
+platform::Action::Ptr ScorePop::clone() const {
+    auto copy = create(wait_, base_);
+    copyEndCallTo(*copy);
+    return copy;
+}
+
 // --- MoveToPoint ---
 
 std::shared_ptr<MoveToPoint> MoveToPoint::create(double duration, Vec2 end) {

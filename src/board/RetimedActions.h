@@ -108,6 +108,30 @@ private:
     platform::Vec2 c1_, c2_, end_, start_;
 };
 
+// The run of a score picture: hidden for a wait, then shown growing from
+// nothing to its base scale in 0.1 s, held 0.2 s and faded out in 0.5 s.
+// Only the wait (and the base scale) change from one use to the next.
+class ScorePop : public RetimedAction {
+public:
+    static constexpr double kGrow = 0.1;
+    static constexpr double kHold = 0.2;
+    static constexpr double kFade = 0.5;
+
+    static std::shared_ptr<ScorePop> create(double wait, double baseScale);
+    void retime(double wait, double baseScale);
+    platform::Action::Ptr clone() const override;
+
+    ScorePop(double wait, double baseScale)
+        : RetimedAction(wait + kGrow + kHold + kFade), wait_(wait), base_(baseScale) {}
+
+protected:
+    void apply(platform::Node& target, double t) override;
+
+private:
+    double wait_;
+    double base_;
+};
+
 // A straight move to a point.
 class MoveToPoint : public RetimedAction {
 public:

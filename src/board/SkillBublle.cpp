@@ -31,10 +31,13 @@ std::vector<Bubble*> getRowContainer(platform::Vec2 cell, BubbleMatrix& matrix) 
             }
         }
     };
-    for (double x = cell.x - w / 2; g.isInScreen({x, cell.y}); x -= w) {
+    // The rows beside it are shifted the other way: their own columns.
+    const BoardGeometry::RowSpan span = g.rowSpan(cell.y + h);
+    const double slack = w / 4;
+    for (double x = cell.x - w / 2; x >= span.first - slack; x -= w) {
         take(x);
     }
-    for (double x = cell.x + w / 2; g.isInScreen({x, cell.y}); x += w) {
+    for (double x = cell.x + w / 2; x <= span.last + slack; x += w) {
         take(x);
     }
     std::printf("SkillBublle: %zu bubbles in three rows\n", out.size());

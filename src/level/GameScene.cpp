@@ -13,6 +13,7 @@
 #include "engine/core/DeviceScreen.h"
 #include "engine/core/EventCenter.h"
 #include "engine/core/GameConst.h"
+#include "engine/layout/LayoutScale.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/layout/UiLayoutParser.h"
 #include "engine/services/Helper.h"
@@ -30,6 +31,7 @@
 #include "platform/Director.h"
 #include "platform/Sprite.h"
 #include "platform/SpriteFrameCache.h"
+#include "platform/audio/AudioEngine.h"
 
 GameScene::Ptr GameScene::instance;
 platform::Scene::Ptr GameScene::SceneInstance;
@@ -109,12 +111,9 @@ void GameScene::build() {
     if (auto topBar = element("TopBarNode")) {
         if (topBar->getParent() != scene_.get()) {
             platform::Node::Ptr keep = topBar;
-            platform::Vec2 world =
-                topBar->getParent()
-                    ? topBar->getParent()->convertToWorldSpace(topBar->getPosition())
-                    : topBar->getPosition();
+            const platform::Vec2 at = positionInLayoutRoot(*topBar);
             topBar->removeFromParentAndCleanup(false);
-            topBar->setPosition(scene_->convertToNodeSpace(world));
+            topBar->setPosition(at);
             scene_->addChild(keep, LAYER_TOPBAR);
         } else {
             topBar->setLocalZOrder(LAYER_TOPBAR);
@@ -132,12 +131,7 @@ void GameScene::build() {
     std::weak_ptr<BubbleMatrix> board = bubbles_;
     queue_ = std::make_unique<BulletQueue>(BulletQueue::boardPalette(*this, [board] {
         auto b = board.lock();
-        if (!b) {
-            return false;
-        }
-        return std::any_of(
-            b->bigBubbleInGame.begin(), b->bigBubbleInGame.end(),
-            [](const DifferentSizeBubble::Ptr& big) { return big && big->isChangeColor(); });
+        return b && DifferentSizeBubble::hasChangeColorBubbleInGame(*b);
     }));
     queue_->setPreview(&lookMore_);
     lookMore_.setDrawer([this] { return queue_->ensureBulletColor(queue_->genBullet()); });
@@ -288,6 +282,12 @@ bool GameScene::loadLevel(int level) {
         logLine("level " + std::to_string(level) + " has no usable configuration; not loaded");
         return false;
     }
+    // The board's file too: a level that cannot be played never shows.
+    std::optional<Level> board = bubbles_->readLevel(level);
+    if (!board) {
+        logLine("level " + std::to_string(level) + " has no usable level file; not loaded");
+        return false;
+    }
     config_ = cfg;
 
     LevelSeams::showBannerAD(true);
@@ -322,9 +322,8 @@ bool GameScene::loadLevel(int level) {
     isnotBuyBullet_ = false;
     shotCount_->reset(cfg->bc);
     state_ = STATE_READY;
-    if (!bubbles_->loadLevel(level)) {
-        logLine("level " + std::to_string(level) + ": the board could not be loaded");
-    }
+    bubbles_->loadLevelData(*board);
+    winCoins_ = 0;
     snowbar_->updateCountlabel();
     snowbar_->updateBigTaskLabel();
     playGo();
@@ -399,9 +398,13 @@ void GameScene::raiseLauncher() {
 void GameScene::updateBackground(int level) {
     const double w = DeviceScreen::width, h = DeviceScreen::height;
     if (auto topBar = element("TopBarNode")) {
+        // Grown by the window's width over the layout's (more than 1 on a
+        // window wider than 9:16), with everything on it, from its layout
+        // size each time; then centred and flush with the top.
         const double f = UiLayoutParser::MinScale > 0 ? w / (1080 * UiLayoutParser::MinScale) : 1.0;
-        const platform::Size s = topBar->getContentSize();
-        topBar->setContentSize(platform::Size(s.width * f, s.height * f));
+        const LayoutScale::Factors layout = LayoutScale::of(*topBar);
+        topBar->setScaleX(layout.x * f);
+        topBar->setScaleY(layout.y * f);
         const platform::Size now = topBar->getContentSize();
         const platform::Vec2 a = topBar->getAnchorPoint();
         const double shownW = now.width * topBar->getScaleX();
@@ -510,6 +513,7 @@ void GameScene::playReady() {
 
 void GameScene::onEnter() {
     LayerExtend::onEnter();
+    platform::AudioEngine::getInstance().setBackgroundMusicVolume(1.0f);
     scheduleUpdate();
 }
 
@@ -568,15 +572,17 @@ void GameScene::onUpdate(double) {
 
 double GameScene::lineY(const char* name, double fallback) {
     auto n = ObjectCreator::getObjectByName(name);
-    if (!n) {
-        return fallback;
-    }
-    const platform::Vec2 world =
-        n->getParent() ? n->getParent()->convertToWorldSpace(n->getPosition()) : n->getPosition();
+    return n ? positionInLayoutRoot(*n).y : fallback;
+}
+
+platform::Vec2 GameScene::positionInLayoutRoot(const platform::Node& node) {
+    const platform::Vec2 world = node.getParent()
+                                     ? node.getParent()->convertToWorldSpace(node.getPosition())
+                                     : node.getPosition();
     if (instance && instance->scene_) {
-        return instance->scene_->convertToNodeSpace(world).y;
+        return instance->scene_->convertToNodeSpace(world);
     }
-    return world.y;
+    return world;
 }
 
 double GameScene::getShootLinePositionY() const {

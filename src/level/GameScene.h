@@ -134,6 +134,9 @@ public:
     static double getDropLineY();
     double getScoreBarPositionY() const;
     platform::Vec2 convertToGameLayerSpace(double x, double y) const;
+    // Where a node of the layout stands in the layout root (the space of the
+    // board and the flying bullets), whatever its parents' anchors and scales.
+    static platform::Vec2 positionInLayoutRoot(const platform::Node& node);
     void addWidgetToScene(const platform::Node::Ptr& widget, int zorder);
 
     // --- button list ---
@@ -151,6 +154,8 @@ public:
     void hideAuxiliaryLine(double x, double y);
     bool canShoot() const;
     void shoot(double shootPointX, double shootPointY);
+    // "basepoint" in the layout root: where every shot is aimed from.
+    platform::Vec2 basePoint() const;
 
     // --- bullets and shots ---
     void resetColorList();
@@ -165,6 +170,10 @@ public:
     void autoShoot();
     void playclutchShootAnimation();
     void showCompleteDialog();
+    // Saves the win as it stands: the coins it earned so far, the best score
+    // and the stars, written in one flush, and the next level opened. Called
+    // as soon as the level is won and again when the automatic shots end.
+    void saveWin(int star, long long score);
     void saveLevelScore(int level, int star, long long score);
     void openNextLevel();
     int getNextLevel() const;
@@ -197,10 +206,10 @@ public:
     double dropLineY() const override { return getDropLineY(); }
     double autoShootTopLineY() const override { return getAutoShootTopLineY(); }
     platform::Vec2 bulletBagPosition() const override;
+    double bannerHeight() const override;
     platform::Node* goalBar() override;
     platform::Node::Ptr goalBarSnow() override;
     platform::Vec2 goalBarSnowScale() const override;
-    platform::Node::Ptr layoutElement(const std::string& name) override;
     void prepareBullet() override;
     void shootComplete() override;
     void checkBulletCount() override;
@@ -257,7 +266,6 @@ private:
     platform::Node::Ptr element(const std::string& name) const;
     // A layout line's height in the scene, or `fallback` without the element.
     static double lineY(const char* name, double fallback);
-    double bannerHeight() const;
 
     static Ptr instance;
     static platform::Scene::Ptr SceneInstance;
@@ -279,6 +287,8 @@ private:
     std::vector<double> autoShootAngle_;
     std::size_t autoShootIndex_ = 0;
     std::optional<LevelConfig> config_;
+    // The coins the level's win has added so far (saved twice, paid once).
+    long long winCoins_ = 0;
 
     platform::Node::Ptr scene_;
     BubbleMatrix::Ptr bubbles_;

@@ -46,6 +46,8 @@ void GameScene::levelComplete() {
     stopBulletAlert();
     auxiliary_->node()->setVisible(false);
     state_ = STATE_COMPLETE;
+    // Saved at once: nothing after this point can lose the win.
+    saveWin(scorebar_->getStar(), scorebar_->getScore());
     shootRemainBubble();
 }
 
@@ -92,10 +94,7 @@ void GameScene::autoShoot() {
     // The launch point, 50 points from the loaded bullet along the angle.
     platform::Vec2 p(0, 0);
     if (const auto& b = bullets_->bullet1()) {
-        p = b->getPosition();
-        if (b->getParent()) {
-            p = p + b->getParent()->getPosition();
-        }
+        p = positionInLayoutRoot(*b);
     }
     const double d = AutoShootPlan::kLaunchOffset;
     if (a < 90) {
@@ -110,12 +109,7 @@ void GameScene::autoShoot() {
     }
     changeScore(AutoShootPlan::kShotScore);
     snowman_->palyRotateAction();
-    platform::Vec2 base(0, 0);
-    if (auto bp = ObjectCreator::getObjectByName("basepoint")) {
-        base = bp->getParent() ? scene_->convertToNodeSpace(
-                                     bp->getParent()->convertToWorldSpace(bp->getPosition()))
-                               : bp->getPosition();
-    }
+    const platform::Vec2 base = basePoint();
     shoot(base.x, base.y);
     ++autoShootIndex_;
 }
@@ -164,11 +158,9 @@ void GameScene::showCompleteDialog() {
     scorebar_->settleToAddScore();
     const int star = scorebar_->getStar();
     const long long score = scorebar_->getScore();
-    saveLevelScore(level_, star, score);
-    openNextLevel();
+    saveWin(star, score);
     auxiliary_->node()->setVisible(false);
     const long long coins = ScoreRules::coinsForScore(score);
-    DataHelper::changeCoin(static_cast<int>(coins));
     if (completedialog_) {
         completedialog_->show(this, star, score, coins, level_);
     }
@@ -177,11 +169,25 @@ void GameScene::showCompleteDialog() {
     UserReport::levelComplete(level_, static_cast<int>(score), star, recordshootcount_);
 }
 
+void GameScene::saveWin(int star, long long score) {
+    // The coins first, the stars last: the stars' write flushes the store,
+    // so that one write holds all of the win. Coins already paid for the same
+    // win are not paid again.
+    const long long coins = ScoreRules::coinsForScore(score);
+    if (coins > winCoins_) {
+        DataHelper::changeCoin(static_cast<int>(coins - winCoins_));
+        winCoins_ = coins;
+    }
+    saveLevelScore(level_, star, score);
+    openNextLevel();
+}
+
 void GameScene::saveLevelScore(int level, int star, long long score) {
     const std::optional<std::string> id = LevelSeams::getPlayerFacebookId();
-    DataHelper::setLevelStar(level, std::max(DataHelper::getLevelStar(level), star));
+    // The best score is set before the stars, whose write flushes both.
     const int best = DataHelper::getLevelScore(level);
     DataHelper::setLevelScore(level, static_cast<int>(std::max<long long>(best, score)));
+    DataHelper::setLevelStar(level, std::max(DataHelper::getLevelStar(level), star));
     const auto& hooks = LevelSeams::hooks();
     if (id && hooks.makeUpdateScoreSting) {
         const std::string key = hooks.makeUpdateScoreSting(level, *id);

@@ -37,10 +37,7 @@ void GameScene::setSameBulletData(const std::string& color) {
 
 platform::Vec2 GameScene::bulletBagPosition() const {
     auto bag = ObjectCreator::getObjectByName("BulletBag");
-    if (!bag || !bag->getParent()) {
-        return {0, 0};
-    }
-    return scene_->convertToNodeSpace(bag->getParent()->convertToWorldSpace(bag->getPosition()));
+    return bag ? positionInLayoutRoot(*bag) : platform::Vec2(0, 0);
 }
 
 platform::Node* GameScene::goalBar() {
@@ -54,10 +51,6 @@ platform::Node::Ptr GameScene::goalBarSnow() {
 platform::Vec2 GameScene::goalBarSnowScale() const {
     return snowbar_ ? platform::Vec2(snowbar_->snowOriScaleX, snowbar_->snowOriScaleY)
                     : platform::Vec2(1, 1);
-}
-
-platform::Node::Ptr GameScene::layoutElement(const std::string& name) {
-    return ObjectCreator::getObjectByName(name);
 }
 
 void GameScene::shootComplete() {

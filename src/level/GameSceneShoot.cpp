@@ -1,8 +1,6 @@
 // Touches, the aiming line, firing, the bullets at the launcher and the shot
 // count of the level scene.
 
-#include <map>
-
 #include "engine/core/DeviceScreen.h"
 #include "engine/core/EventCenter.h"
 #include "engine/layout/ObjectCreator.h"
@@ -10,36 +8,12 @@
 #include "level/shooting/GameUtil.h"
 #include "level/tutorial/TutorialEngine.h"
 
-namespace {
-
-// The aiming dots take the loaded bullet's colour; white for any special.
-std::optional<platform::Color3B> bubbleRGBColor(const std::string& type) {
-    static const std::map<std::string, platform::Color3B> kColors = {
-        {"10000000.png", {0, 130, 255}},  {"20000000.png", {255, 255, 0}},
-        {"30000000.png", {122, 255, 0}},  {"40000000.png", {255, 66, 56}},
-        {"50000000.png", {237, 89, 255}},
-    };
-    auto it = kColors.find(type);
-    if (it == kColors.end()) {
-        return std::nullopt;
-    }
-    return it->second;
-}
-
-}  // namespace
-
 // --- touches ---
 
-namespace {
-
-platform::Vec2 inRoot(const platform::Node& root, const platform::Node::Ptr& n) {
-    if (!n || !n->getParent()) {
-        return n ? n->getPosition() : platform::Vec2(0, 0);
-    }
-    return root.convertToNodeSpace(n->getParent()->convertToWorldSpace(n->getPosition()));
+platform::Vec2 GameScene::basePoint() const {
+    auto base = ObjectCreator::getObjectByName("basepoint");
+    return base ? positionInLayoutRoot(*base) : platform::Vec2(0, 0);
 }
-
-}  // namespace
 
 bool GameScene::onTouchBegan(double x, double y) {
     if (y < getShootLinePositionY() || !bubbles_->isLoadComplete() || state_ != STATE_GAMING ||
@@ -76,7 +50,7 @@ void GameScene::onTouchEnd(double x, double y) {
     }
     hideAuxiliaryLine(x, y);
     snowman_->palyRotateAction();
-    const platform::Vec2 base = inRoot(*scene_, ObjectCreator::getObjectByName("basepoint"));
+    const platform::Vec2 base = basePoint();
     shoot(base.x, base.y);
     if (bullets_->bullet1()) {
         bullets_->bullet1()->setVisible(false);
@@ -90,9 +64,10 @@ void GameScene::showAuxiliaryLine(double x, double y) {
     const platform::Vec2 p = convertToGameLayerSpace(x, y);
     lastTouchPointX_ = p.x;
     lastTouchPointY_ = p.y;
-    auxiliary_->setPointColor(bubbleRGBColor(queue_->loaded()));
+    // The dots take the loaded bullet's tint; white for any special.
+    auxiliary_->setPointColor(Bubble::BubbleRGBColor(queue_->loaded()));
     auxiliary_->node()->setVisible(true);
-    const platform::Vec2 base = inRoot(*scene_, ObjectCreator::getObjectByName("basepoint"));
+    const platform::Vec2 base = basePoint();
     const platform::Vec2 touch = scene_->convertToNodeSpace(convertToWorldSpace(p));
     const Auxiliary::Drawn drawn = auxiliary_->draw(base, touch);
     auxiliaryX_ = drawn.launch.x;

@@ -166,12 +166,22 @@ std::optional<std::string> validate(const json& e) {
             return std::string("\"") + key + "\" is out of range";
         }
     }
-    if (e["start3"].get<long long>() <= 0) {
-        return "its third-star score is " + std::to_string(e["start3"].get<long long>()) +
-               ", not above 0";
+    const long long s1 = e["start1"].get<long long>();
+    const long long s2 = e["start2"].get<long long>();
+    const long long s3 = e["start3"].get<long long>();
+    if (s3 <= 0) {
+        return "its third-star score is " + std::to_string(s3) + ", not above 0";
     }
-    if (e["bc"].get<long long>() <= 0) {
+    if (!(s1 < s2 && s2 < s3)) {
+        return "its star scores " + std::to_string(s1) + ", " + std::to_string(s2) + ", " +
+               std::to_string(s3) + " do not rise";
+    }
+    const long long bc = e["bc"].get<long long>();
+    if (bc <= 0) {
         return "it has no shots";
+    }
+    if (bc > kMaxShots) {
+        return "its " + std::to_string(bc) + " shots are more than " + std::to_string(kMaxShots);
     }
     if (auto it = e.find("bulletcolor"); it != e.end() && !it->is_array()) {
         return "\"bulletcolor\" is not a list";

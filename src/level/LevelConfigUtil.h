@@ -6,8 +6,10 @@
 // The plain getters give one key each, absent when the level or the key is
 // missing. The level scene loads a level through getLevelConfig, which
 // refuses (with a log line) a level that has no entry, a star or shot count
-// that is missing or not a whole number, a third-star score of 0 or less
-// (the score bar divides by it) or no shots.
+// that is missing or not a whole number, star scores that do not rise with a
+// third-star score above 0 (the score bar divides by it), or a shot count
+// outside 1 to kMaxShots (the shots left are fired one by one when the level
+// is won).
 
 #include <optional>
 #include <string>
@@ -30,6 +32,9 @@ struct LevelConfig {
 namespace LevelConfigUtil {
 
 inline constexpr const char* kFileName = "levelconfig.json";
+// The most shots a level may give: the automatic firing at the end of a won
+// level then lasts 20 seconds at most.
+inline constexpr int kMaxShots = 200;
 
 // The level's object, or nothing (no such element, or no usable file).
 std::optional<nlohmann::json> getLevel(int level);

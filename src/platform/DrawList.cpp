@@ -28,7 +28,23 @@ uint64_t tintBits(const Color4B& c) {
 uint64_t commonHash(const DrawOp& op) {
     uint64_t h = mix(static_cast<uint64_t>(op.kind), op.texture);
     h = mix(h, static_cast<uint64_t>(op.blend));
+    if (op.cut) {
+        for (int v : {op.cut->x, op.cut->y, op.cut->w, op.cut->h}) {
+            h = mix(h, static_cast<uint32_t>(v));
+        }
+    }
     return mix(h, tintBits(op.tint));
+}
+
+// Narrows an op's bounds to its clipping node's cut.
+void applyCut(DrawOp& op) {
+    if (op.cut && !SDL_IntersectRect(&op.bounds, &*op.cut, &op.bounds)) {
+        op.bounds = SDL_Rect{0, 0, 0, 0};
+    }
+}
+
+bool sameCut(const DrawOp& a, const DrawOp& b) {
+    return a.cut.has_value() == b.cut.has_value() && (!a.cut || SDL_RectEquals(&*a.cut, &*b.cut));
 }
 
 // The pixels between floor(lo) and ceil(hi) on both axes, one more on each
@@ -78,6 +94,7 @@ void DrawList::addCopy(DrawOp op, int targetW, int targetH) {
     const int x1 = std::min(targetW, static_cast<int>(op.dst.x + op.dst.w));
     const int y1 = std::min(targetH, static_cast<int>(op.dst.y + op.dst.h));
     op.bounds = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+    applyCut(op);
     uint64_t h = commonHash(op);
     h = mix(h, static_cast<uint64_t>(op.flip) << 1 | (op.prepared ? 1 : 0));
     for (int v : {op.src.x, op.src.y, op.src.w, op.src.h}) {
@@ -110,6 +127,7 @@ void DrawList::addTriangles(DrawOp op, const DrawVertex* vertices, uint32_t coun
         h = mix(h, tintBits(Color4B{v.r, v.g, v.b, v.a}));
     }
     op.bounds = pixelBounds(x0, y0, x1, y1, targetW, targetH);
+    applyCut(op);
     op.hash = h;
     ops_.push_back(op);
 }
@@ -118,7 +136,7 @@ bool DrawList::same(size_t i, const DrawList& other, size_t j) const {
     const DrawOp& a = ops_[i];
     const DrawOp& b = other.ops_[j];
     if (a.hash != b.hash || a.kind != b.kind || a.texture != b.texture || a.blend != b.blend ||
-        !(a.tint == b.tint)) {
+        !(a.tint == b.tint) || !sameCut(a, b)) {
         return false;
     }
     if (a.kind == DrawOp::Kind::Copy) {

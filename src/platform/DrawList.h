@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -43,7 +44,9 @@ struct DrawOp {
     SDL_FRect dst{};             // copies: window pixels
     uint32_t firstVertex = 0;    // triangles: 4 shared or 6 unshared vertices
     uint32_t vertexCount = 0;
-    SDL_Rect bounds{};  // the window pixels it may touch (empty when none)
+    // The rectangle a clipping node cut it to (window pixels), if any.
+    std::optional<SDL_Rect> cut;
+    SDL_Rect bounds{};  // the window pixels it may touch, within `cut` (empty when none)
     uint64_t hash = 0;
 };
 

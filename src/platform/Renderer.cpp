@@ -187,6 +187,8 @@ void Renderer::beginFrame(const Color4B& clear) {
     batchTexture_ = nullptr;
     frame_.clear();
     clear_ = clear;
+    clip_.reset();
+    clipPx_.reset();
 }
 
 namespace {
@@ -233,16 +235,36 @@ void Renderer::drawQuad(const Texture2D* texture, const Vec2 corners[4], const V
     if (software_ && (vertex(0).y == vertex(1).y) != (vertex(0).v == vertex(1).v)) {
         const DrawVertex unshared[6] = {vertex(0), vertex(1), vertex(2),
                                         vertex(0), vertex(2), vertex(3)};
+        op.cut = clipPx_;
         frame_.addTriangles(op, unshared, 6, width_, height_);
         return;
     }
     const DrawVertex shared[4] = {vertex(0), vertex(1), vertex(2), vertex(3)};
+    op.cut = clipPx_;
     frame_.addTriangles(op, shared, 4, width_, height_);
 }
 
 void Renderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
     static const Vec2 kCentre[4] = {{0.5, 0.5}, {0.5, 0.5}, {0.5, 0.5}, {0.5, 0.5}};
     drawQuad(white_.get(), corners, kCentre, color, false);
+}
+
+void Renderer::setClipRect(const std::optional<Rect>& rect) {
+    flush();
+    clip_ = rect;
+    if (!rect) {
+        clipPx_.reset();
+        return;
+    }
+    // Window points are y up; SDL's pixels are y down. Edges are rounded as
+    // copied rectangles round theirs, so a cut lines up with the pictures.
+    const long x0 = std::lround(rect->minX());
+    const long x1 = std::lround(rect->maxX());
+    const long y0 = std::lround(height_ - rect->maxY());
+    const long y1 = std::lround(height_ - rect->minY());
+    clipPx_ =
+        SDL_Rect{static_cast<int>(x0), static_cast<int>(y0),
+                 static_cast<int>(std::max(1L, x1 - x0)), static_cast<int>(std::max(1L, y1 - y0))};
 }
 
 void Renderer::flush() {
@@ -332,6 +354,7 @@ bool Renderer::copyAsRect(const Texture2D* texture, const Vec2 corners[4], const
     // SDL's scaled and mirrored copies sample the picture from where the
     // clipped rectangle starts, so only plain copies may be cut.
     op.clippable = flip == SDL_FLIP_NONE && (op.prepared || (w == src.w && h == src.h));
+    op.cut = clipPx_;
     frame_.addCopy(op, width_, height_);
     return true;
 }
@@ -379,9 +402,33 @@ void Renderer::submitTriangles() {
 
 void Renderer::play(const SDL_Rect* clip) {
     batchSdl_ = nullptr;
+    // The cut SDL holds: the region's, narrowed by a clipping node's.
+    std::optional<SDL_Rect> held;
+    if (clip != nullptr) {
+        held = *clip;
+    }
     for (const DrawOp& op : frame_.ops()) {
-        if (clip != nullptr && !SDL_HasIntersection(&op.bounds, clip)) {
+        // Bounds lie within the op's own cut, so an op outside the region, or
+        // cut away entirely, draws nothing.
+        if (SDL_RectEmpty(&op.bounds) ||
+            (clip != nullptr && !SDL_HasIntersection(&op.bounds, clip))) {
             continue;
+        }
+        std::optional<SDL_Rect> want = held;
+        if (op.cut) {
+            want = *op.cut;
+            if (clip != nullptr) {
+                SDL_IntersectRect(&*op.cut, clip, &*want);
+            }
+        } else if (clip != nullptr) {
+            want = *clip;
+        } else {
+            want.reset();
+        }
+        if (want.has_value() != held.has_value() || (want && !SDL_RectEquals(&*want, &*held))) {
+            submitTriangles();
+            SDL_RenderSetClipRect(renderer_, want ? &*want : nullptr);
+            held = want;
         }
         if (op.kind == DrawOp::Kind::Copy) {
             submitTriangles();
@@ -412,6 +459,9 @@ void Renderer::play(const SDL_Rect* clip) {
         }
     }
     submitTriangles();
+    if (held.has_value() != (clip != nullptr) || (held && !SDL_RectEquals(&*held, clip))) {
+        SDL_RenderSetClipRect(renderer_, clip);
+    }
 }
 
 void Renderer::drawWhole() {

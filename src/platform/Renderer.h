@@ -54,6 +54,12 @@ public:
     void drawQuad(const Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4],
                   const Color4B& tint, bool additive = false);
     void fillQuad(const Vec2 corners[4], const Color4B& color);
+    // Cuts what is drawn from now on to a window rectangle (points, y up;
+    // not empty: a caller with nothing to show skips its drawing); nothing
+    // draws everywhere again. Quads already batched are drawn under the old
+    // cut first. Every frame begins uncut.
+    void setClipRect(const std::optional<Rect>& rect);
+    const std::optional<Rect>& clipRect() const { return clip_; }
     void endFrame();  // draws what changed and presents it
     // A frame in which nothing changed: nothing is drawn or presented, and the
     // prepared copies age as if the last frame had been drawn again, so the
@@ -118,6 +124,8 @@ private:
     bool keepLastFrame_ = false;
     uint32_t subsystems_ = 0;  // SDL subsystems this renderer initialised
     std::shared_ptr<Texture2D> white_;
+    std::optional<Rect> clip_;
+    std::optional<SDL_Rect> clipPx_;  // clip_ in window pixels, y down
     bool headless_ = false;
     bool software_ = false;  // SDL's software renderer (always so when headless)
     int width_ = 0, height_ = 0;

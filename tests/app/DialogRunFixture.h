@@ -72,7 +72,7 @@ protected:
         Composition::unwire();
         NoLifeDialog::purge();
         NotEnoughMoneyDialog::purge();
-        RankDialog::getInstance().MoveOut();
+        RankDialog::purge();
         GameScene::purge();
         MapScene::purge();
         LoadingScene::purge();
@@ -163,10 +163,14 @@ protected:
         return o;
     }
 
-    // Starts the game in level 1 with one touch per shot, 2 s apart from 3 s on.
-    void start(const std::vector<Shot>& shots, const fs::path& root = HEXPOP_DATA_ROOT) {
+    // Starts the game in level 1 with one touch per shot, 2 s apart from 3 s on,
+    // on a window of `width` x `height` points.
+    void start(const std::vector<Shot>& shots, const fs::path& root = HEXPOP_DATA_ROOT,
+               int width = 540, int height = 960) {
         replayscript::writeReplay(dir / "replay.json", shots);
         DesktopOptions o = options(root);
+        o.width = width;
+        o.height = height;
         o.level = 1;
         o.replay = (dir / "replay.json").string();
         startWith(o);
@@ -256,15 +260,16 @@ protected:
         return out;
     }
 
-    // The last frame against tests/level/golden/<name>.png.
-    ::testing::AssertionResult matchesGolden(const std::string& name) {
+    // The last frame against <folder>/<name>.png in the source tree.
+    ::testing::AssertionResult matchesGolden(const std::string& name,
+                                             const std::string& folder = "tests/level/golden") {
         seconds(1.0 / 60);
         const std::string shot = (dir / (name + ".png")).string();
         if (!platform::Director::getInstance().getRenderer().saveScreenshot(shot)) {
             return ::testing::AssertionFailure() << "no screenshot " << shot;
         }
         return golden::matchesGolden(
-            shot, std::string(HEXPOP_SOURCE_DIR) + "/tests/level/golden/" + name + ".png");
+            shot, std::string(HEXPOP_SOURCE_DIR) + "/" + folder + "/" + name + ".png");
     }
 
     bool logged(const std::string& part) const { return support::anyLineHas(logs, part); }

@@ -39,6 +39,17 @@ protected:
     }
     bool playing() { return scene().getState() == GameScene::STATE_GAMING; }
 
+    // Level 1 with `coins` and `shots`, a goal bubble infected: the cure offer open.
+    void openCureOffer(int coins, int shots) {
+        start({});
+        DataHelper::changeCoin(coins);
+        ASSERT_TRUE(runUntil([&] { return GameScene::exists() && playing(); }, 10));
+        scene().setShootCount(shots);
+        scene().setHoneyColorInfected(true);
+        scene().gameOver();
+        ASSERT_TRUE(waitFor("buyCancelButton", 2));
+    }
+
     // The tutorial event `name` as posted: the level, the dialog or button
     // name and whether the working layer was the level scene.
     struct Tutorial {
@@ -162,6 +173,28 @@ TEST_F(DialogRunLevel, ExtraShotsCostTheSettingDoubleWithinTheLevelAndResetAtThe
     EXPECT_EQ(DataHelper::getLifeCount(), MAX_LIFE_COUNT - 1);
 }
 
+TEST_F(DialogRunLevel, CoinsExactlyThePriceBuyTheExtraShotsLeavingNone) {
+    start(kMissingShot, rootWithShots(1));
+    DataHelper::changeCoin(60);
+    ASSERT_TRUE(runUntil([&] { return GameScene::exists() && offerShown(); }, 10));
+    ASSERT_EQ(text("buyButtonCost"), "60");
+    tap("buyBulletButton");
+    EXPECT_EQ(DataHelper::getCoin(), 0);
+    EXPECT_EQ(scene().getShootCount(), 5);
+    EXPECT_TRUE(runUntil([&] { return playing(); }, 3));
+    auto noMoney = NotEnoughMoneyDialog::getInstance();
+    EXPECT_FALSE(noMoney && noMoney->isShow());
+}
+
+TEST_F(DialogRunLevel, CoinsExactlyThePriceBuyTheCureLeavingNone) {
+    ASSERT_NO_FATAL_FAILURE(openCureOffer(40, 3));
+    ASSERT_EQ(text("BuyCancelCost"), "40");
+    tap("buyCancelButton");
+    EXPECT_EQ(DataHelper::getCoin(), 0);
+    EXPECT_FALSE(scene().isHoneyColorInfected());
+    EXPECT_TRUE(runUntil([&] { return playing(); }, 2));
+}
+
 TEST_F(DialogRunLevel, DecliningTheShotsLosesALifeAndTheFailedDialogGivesTheReason) {
     start(kMissingShot, rootWithShots(1));
     ASSERT_TRUE(runUntil([&] { return GameScene::exists() && offerShown(); }, 10));
@@ -271,13 +304,7 @@ TEST_F(DialogRunLevel, WithoutTheCoinsTheCureIsRefusedUnreportedAndItsCloseLoses
 }
 
 TEST_F(DialogRunLevel, TheCureCostsTheSettingRestoresPlayAndKeepsFiveShots) {
-    start({});
-    DataHelper::changeCoin(100);
-    ASSERT_TRUE(runUntil([&] { return GameScene::exists() && playing(); }, 10));
-    scene().setShootCount(3);
-    scene().setHoneyColorInfected(true);
-    scene().gameOver();
-    ASSERT_TRUE(waitFor("buyCancelButton", 2));
+    ASSERT_NO_FATAL_FAILURE(openCureOffer(100, 3));
     EXPECT_EQ(text("BuyCancelCost"), "40");
     EXPECT_EQ(text("InfectBubbleCoinLabel"), "100");
     seconds(0.5);

@@ -6,156 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
-#include "DialogRunFixture.h"
-#include "engine/services/Helper.h"
+#include "SocialRunFixture.h"
 #include "level/TouchReplay.h"
-#include "online/social/Social.h"
-#include "online/social/SocialTestConfig.h"
-#include "online/social/SocialUserDefault.h"
-#include "online/socialglue/SocialHelper.h"
-#include "platform/crypto/Base64.h"
-#include "platform/http/HttpClient.h"
-#include "progression/map/LevelButton.h"
-#include "servers/LoopbackAppServer.h"
-#include "support/Pixels.h"
+#include "online/screens/SocialIcon.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace socialrun;
 using nlohmann::json;
 using testservers::AppAnswer;
-
-std::string pngBase64(int w, int h, support::Color4B colour, const fs::path& file) {
-    EXPECT_TRUE(support::savePng(support::newSurface(w, h, colour).get(), file.string()));
-    std::ifstream in(file, std::ios::binary);
-    return platform::crypto::base64Encode(
-        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
-}
-
-class SocialRun : public dialogrun::DialogRun {
-protected:
-    void SetUp() override {
-        DialogRun::SetUp();
-        ASSERT_TRUE(server.isRunning());
-        // Fay stands at level 3, Finn at level 5; two lives wait for the player.
-        server.setScore("f1", 3, 900);
-        server.setScore("f2", 5, 400);
-        for (const char* from : {"f1", "f2"}) {
-            server.addMail("p1", {{"from", from},
-                                  {"title", "New life received!"},
-                                  {"message", "a life"},
-                                  {"type", 1}});
-        }
-        root = trialRoot();
-    }
-
-    void TearDown() override {
-        quit();
-        DialogRun::TearDown();
-    }
-
-    // The built data root, its settings pointing at the loopback app server,
-    // with a "socialtest.json" of its own.
-    fs::path trialRoot() {
-        const fs::path r = dir / "res";
-        fs::create_directories(r);
-        for (const auto& e : fs::directory_iterator(HEXPOP_DATA_ROOT)) {
-            if (e.path().filename() != "setup.json") {
-                fs::create_directory_symlink(e.path(), r / e.path().filename());
-            }
-        }
-        json setup;
-        std::ifstream(fs::path(HEXPOP_DATA_ROOT) / "setup.json") >> setup;
-        setup["AppServer"] = server.host();
-        setup["LogServer"] = "";
-        std::ofstream(r / "setup.json") << setup.dump(2);
-        const json test = {
-            {"NetworkConnect", true},
-            {"LoginSuccess", true},
-            {"FacebookPlayerInfo", {{"sid", "p1"}, {"name", "Pat Player"}}},
-            {"FriendsInfo",
-             json::array({{{"sid", "f1"}, {"name", "Fay"}}, {{"sid", "f2"}, {"name", "Finn"}}})},
-            {"UserIconData",
-             json::array({{{"sid", "p1"},
-                           {"facebookicon", pngBase64(64, 64, support::kRed, dir / "p1.png")}},
-                          {{"sid", "f1"},
-                           {"facebookicon", pngBase64(64, 64, support::kBlue, dir / "f1.png")}}})}};
-        std::ofstream(r / SocialTestConfig::kFileName) << test.dump(2);
-        return r;
-    }
-
-    // Starts the game as the binary does, up to the start screen.
-    void launch() {
-        DesktopOptions o = runOptions(root);
-        o.online = true;
-        GameSetup::resetForTesting();
-        UserDefault::resetForTesting(o.writableDir + "/");
-        SocialUserDefault::resetForTesting(o.writableDir + "/");
-        SocialTestConfig::resetForTesting();
-        Social::resetForTesting();
-        SocialHelper::resetForTesting();
-        UserReport::resetForTesting();
-        LevelConfigUtil::reset();
-        ASSERT_TRUE(Startup::start(o));
-        ASSERT_TRUE(runUntil([] { return StartScene::getInstance() != nullptr; }, 5));
-        seconds(0.5);
-    }
-
-    // What leaving the game does, then everything the process would lose.
-    void quit() {
-        if (!platform::Director::hasInstance()) {
-            return;
-        }
-        DataHelper::flush();
-        platform::HttpClient::purge();
-        GameScene::purge();
-        MapScene::purge();
-        LoadingScene::purge();
-        StartScene::purge();
-        ShieldLayer::purge();
-        LevelButton::purge();
-        platform::Director::purge();
-        platform::FileUtils::getInstance().resetSearchPaths();
-    }
-
-    // Frames a little real time apart, so that the server's replies arrive.
-    static bool untilAnswered(const std::function<bool()>& done, double limit = 10) {
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(int(limit * 1000));
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            platform::Director::getInstance().runFrame(1.0 / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-    bool settled() const { return platform::HttpClient::getInstance().pendingCount() == 0; }
-    bool received(size_t count) const { return server.requests().size() >= count && settled(); }
-
-    // The "levelinfos" of every level-score upload so far.
-    std::vector<json> uploads() const {
-        std::vector<json> out;
-        for (const auto& r : server.requests()) {
-            if (r.path == "putlevelscore") {
-                out.push_back(r.request["levelinfos"]);
-            }
-        }
-        return out;
-    }
-
-    void screenshot(const std::string& name) {
-        seconds(1.0 / 60);
-        platform::Director::getInstance().getRenderer().saveScreenshot((dir / name).string());
-    }
-
-    testservers::LoopbackAppServer server;
-    fs::path root;
-};
 
 TEST_F(SocialRun, ConnectLogsInAndTheMapShowsTheMailAndKeepsTheFriendsLevels) {
     launch();
@@ -182,13 +41,10 @@ TEST_F(SocialRun, ConnectLogsInAndTheMapShowsTheMailAndKeepsTheFriendsLevels) {
     EXPECT_EQ(atThree[0]["sid"], "f1");
     EXPECT_EQ(SocialHelper::GetFriendsByLevel(5).size(), 1u);
     // The player's own picture sits in the frame on the highlighted button.
-    ASSERT_NE(LevelButton::selfSocialIcon(), nullptr);
-    ASSERT_FALSE(LevelButton::selfSocialIcon()->getChildren().empty());
-    auto picture = std::dynamic_pointer_cast<platform::Sprite>(
-        LevelButton::selfSocialIcon()->getChildren().front());
-    ASSERT_NE(picture, nullptr);
-    EXPECT_TRUE(picture->isVisible());
-    EXPECT_EQ(picture->getTexture(), SocialHelper::GetSocialIconTexture("p1"));
+    auto self = std::dynamic_pointer_cast<SocialIcon>(LevelButton::selfSocialIcon());
+    ASSERT_NE(self, nullptr);
+    EXPECT_TRUE(self->picture()->isVisible());
+    EXPECT_EQ(self->picture()->getTexture(), SocialHelper::GetSocialIconTexture("p1"));
     screenshot("map-logged-in.png");
 }
 
@@ -207,8 +63,11 @@ TEST_F(SocialRun, ARestartKeepsTheLogInAndSendsTheRefusedScoreAgain) {
     ASSERT_TRUE(waitFor("CompleteNextButton", 30));
     const int score = DataHelper::getLevelScore(1);
     ASSERT_GT(score, 0);
-    ASSERT_TRUE(untilAnswered([&] { return uploads().size() == 2 && settled(); }));
-    EXPECT_EQ(uploads()[1], json::array({{{"level", 1}, {"score", score}}}));
+    // The win is put once when it happens and once more with the automatic
+    // shots' bonus; the last upload carries the saved score.
+    const json saved = json::array({{{"level", 1}, {"score", score}}});
+    ASSERT_TRUE(untilAnswered(
+        [&] { return !uploads().empty() && uploads().back() == saved && settled(); }));
     const std::string flag = SocialHelper::makeUpdateScoreSting(1, "p1");
     EXPECT_FALSE(DataHelper::getMaskScoreIsUpdate(flag));
     quit();
@@ -290,8 +149,9 @@ TEST_F(SocialRun, LoggingOutOnTheStartScreenEmptiesTheMapsSocialSide) {
     EXPECT_FALSE(onScreen(ObjectCreator::getObjectByName("SendLifeButton")));
     ASSERT_TRUE(settled());
     EXPECT_TRUE(server.requests().empty());  // logged out: no mail asked for
-    auto picture = LevelButton::selfSocialIcon()->getChildren().front();
-    EXPECT_FALSE(picture->isVisible());
+    auto self = std::dynamic_pointer_cast<SocialIcon>(LevelButton::selfSocialIcon());
+    ASSERT_NE(self, nullptr);
+    EXPECT_FALSE(self->picture()->isVisible());
 }
 
 }  // namespace

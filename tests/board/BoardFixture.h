@@ -29,11 +29,16 @@
 #include "board/LevelSource.h"
 #include "board/NameMap.h"
 #include "engine/core/DeviceScreen.h"
+#include "engine/layout/LayoutFactory.h"
+#include "engine/layout/ObjectCreator.h"
 #include "engine/layout/UiLayoutParser.h"
+#include "engine/layout/WidgetFactories.h"
 #include "engine/services/GameSetup.h"
+#include "engine/services/Helper.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/Random.h"
+#include "platform/SpriteFrameCache.h"
 
 namespace boardtest {
 
@@ -51,6 +56,8 @@ public:
     double bottomLine = 400;
     double dropLine = 0;
     double autoTop = 1500;
+    platform::Vec2 bulletBag{0, 0};
+    double banner = 0;
 
     int score = 0;
     int pending = 0;
@@ -81,6 +88,8 @@ public:
     double bottomLineY() const override { return bottomLine; }
     double dropLineY() const override { return dropLine; }
     double autoShootTopLineY() const override { return autoTop; }
+    platform::Vec2 bulletBagPosition() const override { return bulletBag; }
+    double bannerHeight() const override { return banner; }
     void prepareBullet() override { ++prepared; }
     void shootComplete() override { ++shotsCompleted; }
     void checkBulletCount() override { ++bulletChecks; }
@@ -110,22 +119,16 @@ public:
     }
     void playEffect(const std::string& file) override { effects.push_back(file); }
     void playRemoveSound(int times) override { removeSounds.push_back(times); }
-    std::string scoreFrameName(int) const override { return ""; }
 
-    // Goal bar, its animated picture and the layout elements the board copies.
+    // Goal bar and its animated picture.
     platform::Node::Ptr goalBarNode;
     platform::Node::Ptr snow;
     platform::Vec2 snowScale{1, 1};
-    std::map<std::string, platform::Node::Ptr> elements;
     int honeyArrivals = 0;
     int taskArrivals = 0;
     platform::Node* goalBar() override { return goalBarNode.get(); }
     platform::Node::Ptr goalBarSnow() override { return snow; }
     platform::Vec2 goalBarSnowScale() const override { return snowScale; }
-    platform::Node::Ptr layoutElement(const std::string& name) override {
-        auto it = elements.find(name);
-        return it == elements.end() ? nullptr : it->second;
-    }
     void onHoneyArrived() override { ++honeyArrivals; }
     void onTaskArrived() override { ++taskArrivals; }
 };
@@ -229,6 +232,26 @@ protected:
         layer->addChild(board);
     }
 
+    // The level scene's shipped layout, parsed as the scene parses it, so the
+    // board finds the elements it copies (the score pictures, the task icons,
+    // the explosion). Call it from beforeBoard.
+    void useLevelLayout() {
+        useDataRoot();
+        Helper::addSearchPath(std::string(HEXPOP_DATA_ROOT) + "/", true);
+        levelLayoutRoot = true;
+        WidgetFactories::registerAll();
+        Helper::cacheResource();
+        levelLayout = UiLayoutParser::parse("GameScene.json");
+        ASSERT_NE(levelLayout, nullptr);
+    }
+
+    // Enters a node in the layout registry under `name`, as the level
+    // scene's layout does, and keeps it for the test.
+    void addLayoutElement(const std::string& name, const platform::Node::Ptr& node) {
+        elements[name] = node;
+        ObjectCreator::enterInNamedPool(name, node);
+    }
+
     // Runs after the scene is up and before the board is made.
     virtual void beforeBoard() {}
 
@@ -254,7 +277,14 @@ protected:
         host.scene.reset();
         host.goalBarNode.reset();
         host.snow.reset();
-        host.elements.clear();
+        elements.clear();
+        levelLayout.reset();
+        ObjectCreator::clear();
+        if (levelLayoutRoot) {
+            Helper::removeSearchPath(std::string(HEXPOP_DATA_ROOT) + "/");
+            LayoutFactory::resetToDefaults();
+            platform::SpriteFrameCache::getInstance().removeSpriteFrames();
+        }
         platform::Director::purge();
         BubbleAtlas::setSource({});
         BubbleConfig::setSource({});
@@ -336,6 +366,9 @@ protected:
     }
 
     FakeHost host;
+    std::map<std::string, platform::Node::Ptr> elements;
+    platform::Node::Ptr levelLayout;
+    bool levelLayoutRoot = false;
     platform::Scene::Ptr scene;
     platform::Node::Ptr layer;
     BubbleMatrix::Ptr board;

@@ -5,11 +5,17 @@
 #include <string>
 
 #include "TestData.h"
+#include "board/Bubble.h"
+#include "board/BubbleAtlas.h"
 #include "board/BubbleConfig.h"
+#include "board/BubbleConfigFile.h"
 #include "board/BubbleSizeMap.h"
 #include "board/LevelFile.h"
 #include "board/NameMap.h"
 #include "board/TypeIdentify.h"
+#include "platform/FileUtils.h"
+#include "support/CapturedLog.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -151,6 +157,23 @@ TEST_F(BubbleConfigInstanceTest, ReadsTheSourceOnce) {
     EXPECT_EQ(BubbleConfig::getInstance().getHoneyBubble(), shippedConfig().getHoneyBubble());
 }
 
+TEST_F(BubbleConfigInstanceTest, MultiCellPredicatesFollowTheirLists) {
+    BubbleConfig::resetInstance();
+    BubbleConfig::setSource([] { return std::optional<json>(boardtest::shippedConfigJson()); });
+    const BubbleConfig& c = BubbleConfig::getInstance();
+    for (const auto& name : c.getDiffSize_IceBubble()) {
+        EXPECT_TRUE(Bubble::isDiffSize_IceBubble(name)) << name;
+        EXPECT_FALSE(Bubble::isDiffSize_TaskBubble(name)) << name;
+    }
+    for (const auto& name : c.getDiffSize_TaskBubble()) {
+        EXPECT_TRUE(Bubble::isDiffSize_TaskBubble(name)) << name;
+        EXPECT_FALSE(Bubble::isDiffSize_ChangeColorBubble(name)) << name;
+    }
+    EXPECT_TRUE(Bubble::isDiffSize_ChangeColorBubble("common3_size7.png"));
+    EXPECT_FALSE(Bubble::isDiffSize_ChangeColorBubble("30000000.png"));
+    EXPECT_FALSE(Bubble::isDiffSize_IceBubble("200.png"));
+}
+
 TEST_F(BubbleConfigInstanceTest, MissingFileGivesAnEmptyConfiguration) {
     BubbleConfig::resetInstance();
     BubbleConfig::setSource([]() -> std::optional<json> { return std::nullopt; });
@@ -160,6 +183,40 @@ TEST_F(BubbleConfigInstanceTest, MissingFileGivesAnEmptyConfiguration) {
     EXPECT_FALSE(c.getHoneyBubble().has_value());
     EXPECT_TRUE(c.getNormalBubble().empty());
     EXPECT_NE(log.find("bubbleconfig.json"), std::string::npos);
+}
+
+// Both board data files may come from a level package: each goes through
+// the capped decoder, and a file nested too deeply is refused, not decoded.
+TEST(BoardDataFileTest, BubbleConfigAndAtlasGoThroughTheCappedDecoder) {
+    TempDir dir;
+    platform::FileUtils::getInstance().addSearchPath(dir.path(), true);
+    // Usable files with one member nested deeper than any data file may be.
+    const std::string deep = std::string(300, '[') + std::string(300, ']');
+    json config = boardtest::shippedConfigJson();
+    dir.write("bubbleconfig.json", config.dump().insert(1, "\"deep\": " + deep + ", "));
+    dir.write("bubbles.json",
+              R"({"frames": {"10000000.png": {"frame": {"x": 0, "y": 0, "w": 10, "h": 10},)"
+              R"( "sourceSize": {"w": 10, "h": 10}, "deep": )" +
+                  deep + "}}}");
+    std::vector<std::string> logs;
+    support::captureLog(logs);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(BubbleConfigFile::read(), std::nullopt);
+    BubbleAtlas::setSource({});
+    EXPECT_EQ(BubbleAtlas::getRectWithFileName("10000000.png"), std::nullopt);
+    const std::string out = testing::internal::GetCapturedStdout();
+    support::releaseLog(logs);
+    EXPECT_TRUE(support::anyLineHas(logs, "bubbleconfig.json") ||
+                out.find("bubbleconfig.json") != std::string::npos);
+    EXPECT_NE(out.find("bubbles.json"), std::string::npos);
+
+    // A well-formed file decodes as before.
+    dir.write("bubbleconfig.json", boardtest::shippedConfigJson().dump());
+    auto decoded = BubbleConfigFile::read();
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(BubbleConfig(*decoded).getHoneyBubble(), shippedConfig().getHoneyBubble());
+    platform::FileUtils::getInstance().removeSearchPath(dir.path());
+    BubbleAtlas::reset();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "board/BubbleSizeMap.h"
 #include "board/LightningBubble.h"
 #include "board/SkillBublle.h"
+#include "engine/core/DeviceScreen.h"
 #include "engine/core/GameConst.h"
 
 namespace boardtest {
@@ -100,6 +101,35 @@ TEST_F(ClearerTest, ALightningRowReachesBothEndsOfTheGrid) {
     EXPECT_EQ(flagged(), expected);
     // Removed, not fallen: each scores 10.
     EXPECT_TRUE(flagged(true).empty());
+}
+
+// A window exactly eleven cells wide (1078 = 11 x 98): the last column of
+// an odd row touches the right edge, outside the bounds a bubble may land in,
+// but it is still a column of the grid.
+class ElevenCellWindowTest : public ClearerTest {
+protected:
+    void beforeBoard() override { DeviceScreen::setSize(1078, 1920); }
+};
+
+TEST_F(ElevenCellWindowTest, RowClearersReachTheLastColumnOfEveryRow) {
+    ASSERT_EQ(board->geometry().cellWidth(), 98);
+    ASSERT_FALSE(board->geometry().isInScreen(centre(10, 1)));
+    struct Case {
+        const char* bullet;
+        std::vector<int> rows;
+    };
+    for (const Case& c : {Case{"shandian", {1}}, Case{"500000000.png", {0, 1, 2}}}) {
+        SCOPED_TRACE(c.bullet);
+        loadWith({"3 3 3 3 3 3 3 3 3 3 3", "4 4 4 4 4 4 4 4 4 4 4", "5 5 . 5 5 5 5 5 5 5 5",
+                  "1 2 1 2 1 2 1 2 1 2 1"},
+                 {});
+        EXPECT_EQ(shoot(c.bullet, {2, 1}, {2, 2}), GameConst::NEED_REMOVE_BUBBLE);
+        for (int row : c.rows) {
+            Bubble* last = placedAt({10, row});
+            ASSERT_NE(last, nullptr) << row;
+            EXPECT_TRUE(last->removed) << row;
+        }
+    }
 }
 
 TEST_F(ClearerTest, ALightningBulletNextToALightningBubbleClearsBothRows) {

@@ -21,8 +21,8 @@ class EffectPoolTest : public BoardFixture {
 protected:
     void beforeBoard() override {
         useDataRoot();
-        host.elements["TaskFlyIcon_big"] = iconPicture(60);
-        host.elements["TaskFlyIcon_mid"] = iconPicture(40);
+        addLayoutElement("TaskFlyIcon_big", iconPicture(60));
+        addLayoutElement("TaskFlyIcon_mid", iconPicture(40));
     }
 
     static platform::Node::Ptr iconPicture(double side) {
@@ -296,6 +296,64 @@ TEST_F(EffectPoolTest, PopAndFallReuseTheBubblesOwnActions) {
     }
 }
 
+TEST_F(EffectPoolTest, AVanishingNullBubbleBurstsFromThePoolThenShowsItsTen) {
+    load({"N 1 2 3", "", ""});
+    Bubble* null = at(0, 2);
+    ASSERT_NE(null, nullptr);
+    const platform::Vec2 where =
+        scene->convertToNodeSpace(board->convertToWorldSpace({null->oriX, null->oriY}));
+    const void* kept = nullptr;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        host.score = 0;
+        board->specials().removeNullBubble(*null, *board);
+        // Its own shrink, made on the first vanishing and kept.
+        ASSERT_TRUE(null->scaleto);
+        if (round == 0) {
+            kept = null->scaleto.get();
+        }
+        EXPECT_EQ(null->scaleto.get(), kept);
+        runFor(2.0 / 60);
+        int bursts = 0;
+        for (const auto& child : scene->getChildren()) {
+            if (auto* e = dynamic_cast<AnimationEffect*>(child.get())) {
+                ++bursts;
+                EXPECT_NEAR(e->getPositionX(), where.x, 0.5);
+                EXPECT_NEAR(e->getPositionY(), where.y, 0.5);
+            }
+        }
+        EXPECT_EQ(bursts, 1);
+        EXPECT_EQ(host.score, 10);
+        EXPECT_EQ(null->getParent(), nullptr);
+        runFor(1);
+        // The same bubble, back from the pool, is a null bubble again.
+        ASSERT_EQ(board->getBubbleFromPool(), null);
+        board->addBubble(null->oriX, null->oriY, false, pictureOf("N"), null);
+    }
+}
+
+TEST_F(EffectPoolTest, TheSlideAndTheScrollsReuseTheBoardsOwnMoves) {
+    const platform::Action* slide = board->slideAction();
+    const platform::Action* scroll = board->scrollAction();
+    ASSERT_TRUE(slide && scroll);
+    std::vector<std::string> rows(12, "1 2 3 4 1 2 3 4");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        board->loadLevelData(levelOf(rows));
+        EXPECT_FALSE(board->isLoadComplete());
+        runFor(3);
+        ASSERT_TRUE(board->isLoadComplete());
+        const double y = board->getPositionY();
+        ASSERT_TRUE(board->fastMoveDownMatrix(2 * kH));
+        EXPECT_TRUE(board->isMoveDowning);
+        runFor(0.5);
+        EXPECT_FALSE(board->isMoveDowning);
+        EXPECT_NEAR(board->getPositionY(), y - 2 * kH, 1e-6);
+        EXPECT_EQ(board->slideAction(), slide);
+        EXPECT_EQ(board->scrollAction(), scroll);
+    }
+}
+
 TEST_F(EffectPoolTest, ShakesAndFlightsReuseTheirActionsAcrossShots) {
     load({"1 2 . .", "", ""});
     Bubble* n = at(1, 2);
@@ -388,7 +446,7 @@ TEST_F(EffectPoolTest, TheRemovalExplosionIsCopiedFromItsLayoutElement) {
     t->setSpeed(123);
     t->setAngle(33);
     t->setAngleVar(7);
-    host.elements["BubbleRemoveExplosion"] = t;
+    addLayoutElement("BubbleRemoveExplosion", t);
     auto copy = BubbleMatrix::copyRemoveExplosion();
     ASSERT_TRUE(copy);
     EXPECT_NE(copy.get(), t.get());

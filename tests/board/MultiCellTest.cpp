@@ -215,7 +215,7 @@ TEST_F(MultiCellTest, ABubbleBackInItsPoolIgnoresStateChanges) {
     EXPECT_EQ(big->getNumberOfRunningActions(), 0u);
     // A score step arriving late scores nothing and gives nothing back twice.
     host.score = 0;
-    board->playBigBubbleScoreAnimation(*big);
+    DifferentSizeBubble::playBubbleScoreAnimation(*big, false, *board);
     EXPECT_EQ(host.score, 0);
     EXPECT_EQ(board->getBubblePoolSize(), freeCells + 7);
     // The next level places it afresh.

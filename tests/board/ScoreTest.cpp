@@ -2,6 +2,9 @@
 
 #include "BoardFixture.h"
 #include "engine/core/GameConst.h"
+#include "engine/widgets/StrokeTTFFont.h"
+
+#include <algorithm>
 
 namespace boardtest {
 namespace {
@@ -124,6 +127,56 @@ TEST_F(ScoreTest, TheFallOfTheTwentiethBubbleLastsHalfASecond) {
     EXPECT_TRUE(twentieth->getParent() != nullptr);
     runFor(0.1);
     EXPECT_EQ(twentieth->getParent(), nullptr);
+}
+
+TEST_F(ScoreTest, ARemovalWithNothingLeftFlaggedStillSoundsOnce) {
+    // A null bubble that vanished in flight is gone before the removal plays.
+    load({"1 2 3 4", "", "", ""});
+    board->playBubbleRemoveAnimation(false);
+    EXPECT_EQ(host.removeSounds, std::vector<int>{1});
+}
+
+// Score pictures as the level scene's layout draws them.
+class ScorePictureTest : public ScoreTest {
+protected:
+    void beforeBoard() override { useLevelLayout(); }
+
+    // The score pictures shown on the effect layer now, by their text.
+    std::vector<std::string> shownScores() {
+        std::vector<std::string> out;
+        for (const auto& child : scene->getChildren()) {
+            const StrokeTTFFont* label = StrokeTTFFont::from(child);
+            if (label && child->isVisible()) {
+                out.push_back(label->getString());
+                EXPECT_NEAR(child->getScaleX(), scale, 1e-9) << label->getString();
+            }
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    double scale = 0;
+};
+
+TEST_F(ScorePictureTest, EachRemovedBubbleShowsItsScoreAtTheLayoutsSize) {
+    auto look = ObjectCreator::getObjectByName("ScoreSprite10");
+    ASSERT_TRUE(look);
+    scale = look->getScaleX();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        load({"1 1 . .", ". . 3 .", ". . 3 .", ""});
+        ASSERT_EQ(land("10000000.png", {1, 2}, {0, 3}), GameConst::NEED_REMOVE_BUBBLE);
+        board->playBubbleRemoveAnimation(false);
+        EXPECT_TRUE(shownScores().empty());
+        // Pops end after 0.1 s, falls after 0.2 + 0.03 i; each picture shows
+        // 0.2 + 0.03 i later and stays 0.8 s.
+        runFor(0.85);
+        EXPECT_EQ(shownScores(), (std::vector<std::string>{"10", "10", "10", "20", "20"}));
+        runFor(1);
+        EXPECT_TRUE(shownScores().empty());
+    }
+    // The pictures of the first shot served the second.
+    EXPECT_EQ(board->scorePoolSize(), 5u);
 }
 
 }  // namespace

@@ -115,5 +115,33 @@ TEST_F(TwinShotTest, TheTwinMapPairsEachPlainColourWithItsPoison) {
     EXPECT_EQ(PoisonousBubble::getMapPoison("9.png"), std::nullopt);
 }
 
+// The bullet bag stands at (700, 236) of the game layer; a banner of 60
+// points lies under the level.
+class ShotMarkTest : public TwinShotTest {
+protected:
+    void beforeBoard() override {
+        host.bulletBag = {700, 236};
+        host.banner = 60;
+    }
+};
+
+TEST_F(ShotMarkTest, AMatchedTwinsMarkFliesToTheBulletBagAboveTheBanner) {
+    load({"1du 1 . . . . . . . H", "", "", ""}, 1);
+    ASSERT_EQ(shoot("1", {1, 2}, {0, 3}), GameConst::NEED_REMOVE_BUBBLE);
+    EXPECT_FALSE(board->shootComplete());
+    platform::Sprite* mark = nullptr;
+    for (const auto& e : board->poisonMarkPool().entries()) {
+        if (!e.usable) {
+            mark = e.object.get();
+        }
+    }
+    ASSERT_NE(mark, nullptr);
+    runFor(0.68);
+    EXPECT_NEAR(mark->getPositionX(), 700, 0.5);
+    EXPECT_NEAR(mark->getPositionY(), 236 + 60, 0.5);
+    runFor(0.1);
+    EXPECT_FALSE(mark->isVisible());
+}
+
 }  // namespace
 }  // namespace boardtest

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/Bubble.h"
 #include "board/BubbleSizeMap.h"
 #include "board/NameMap.h"
 #include "board/TypeIdentify.h"
@@ -67,6 +68,20 @@ TEST(TypeIdentifyTest, SameColourNeedsEqualNonZeroColours) {
     for (const auto& p : pairs) {
         EXPECT_EQ(TypeIdentify::isSameColor(p.a, p.b), p.same) << p.a << " " << p.b;
         EXPECT_EQ(TypeIdentify::isSameColor(p.b, p.a), p.same) << p.b << " " << p.a;
+    }
+}
+
+TEST(BubbleTintTest, EachPlainColourHasItsTintAndNothingElseHasOne) {
+    const std::pair<const char*, platform::Color3B> tints[] = {
+        {"10000000.png", {103, 218, 250}}, {"20000000.png", {255, 195, 26}},
+        {"30000000.png", {81, 215, 46}},   {"40000000.png", {238, 61, 61}},
+        {"50000000.png", {236, 70, 203}},
+    };
+    for (const auto& [name, tint] : tints) {
+        EXPECT_EQ(Bubble::BubbleRGBColor(name), tint) << name;
+    }
+    for (const char* other : {"9.png", "500000000.png", "11000000.png", "10100000.png", ""}) {
+        EXPECT_EQ(Bubble::BubbleRGBColor(other), std::nullopt) << other;
     }
 }
 

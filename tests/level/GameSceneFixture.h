@@ -1,10 +1,11 @@
 #pragma once
-// The level scene as the game builds it: a small headless 270 x 480 window with
-// fixed 1/60 s frames, the built data root on the search paths (the shipped
-// layouts, atlases, levels and settings), saved data in a temporary
-// directory, the game's own wiring (Composition::wire), and level 1 entered
-// as the game enters a level (the map, which owns the dialogs the level
-// shows, is built first), its scene running in front.
+// The level scene as the game builds it: a small headless 270 x 480 window
+// (or another one a test asks for) with fixed 1/60 s frames, the built data
+// root on the search paths (the shipped layouts, atlases, levels and
+// settings), saved data in a temporary directory, the game's own wiring
+// (Composition::wire), and level 1 entered as the game enters a level (the
+// map, which owns the dialogs the level shows, is built first), its scene
+// running in front.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 #include "engine/store/DataHelper.h"
 #include "engine/store/UserDefault.h"
 #include "engine/widgets/LineNode.h"
+#include "engine/widgets/StrokeTTFFont.h"
 #include "level/GameScene.h"
 #include "level/boosters/ChartboosterUtil.h"
 #include "level/dialogs/BuyBoosterDialog.h"
@@ -47,8 +49,10 @@ class GameSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ASSERT_TRUE(support::startHeadlessDirector(270, 480));
-        support::DesignWindow::set(270, 480);
+        const platform::Size w = windowSize();
+        ASSERT_TRUE(
+            support::startHeadlessDirector(static_cast<int>(w.width), static_cast<int>(w.height)));
+        support::DesignWindow::set(w.width, w.height);
         ObjectCreator::clear();
         LayoutFactory::resetToDefaults();
         WidgetFactories::registerAll();
@@ -67,6 +71,9 @@ protected:
         support::runFrames(1);
         ASSERT_EQ(scene->getLevel(), 1);
     }
+
+    // The window the scene is built for.
+    virtual platform::Size windowSize() const { return {270, 480}; }
 
     void TearDown() override {
         scene.reset();
@@ -87,6 +94,12 @@ protected:
         UserDefault::resetForTesting();
         platform::SpriteFrameCache::getInstance().removeSpriteFrames();
         platform::Director::purge();
+    }
+
+    // The text of the named label of the layout.
+    static std::string text(const std::string& name) {
+        const StrokeTTFFont* label = StrokeTTFFont::from(ObjectCreator::getObjectByName(name));
+        return label ? label->getString() : std::string("<no label>");
     }
 
     static void seconds(double s) { support::runFrames(static_cast<int>(std::lround(s * 60))); }

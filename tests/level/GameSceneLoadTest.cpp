@@ -3,7 +3,10 @@
 
 #include "GameSceneFixture.h"
 
+#include <algorithm>
+
 #include "board/Bubble.h"
+#include "board/BulletColors.h"
 #include "board/InfectBubble.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/StrokeTTFFont.h"
@@ -16,11 +19,6 @@ namespace {
 
 class GameSceneLoadTest : public GameSceneFixture {
 protected:
-    static std::string text(const std::string& name) {
-        const StrokeTTFFont* label = StrokeTTFFont::from(ObjectCreator::getObjectByName(name));
-        return label ? label->getString() : std::string("<no label>");
-    }
-
     // A plain bubble on the board that starts counting down.
     Bubble* countingBubble() {
         auto set = scene->bubbles()->getBubblesFromMatrix();
@@ -153,6 +151,27 @@ TEST_F(GameSceneLoadTest, PauseButtonPausesAndIsAListedControl) {
     director.injectTouch(platform::TouchPhase::Ended, at.x, at.y);
     support::runFrames(1);
     EXPECT_EQ(scene->getState(), GameScene::STATE_PAUSE);
+}
+
+TEST_F(GameSceneLoadTest, BulletsComeFromEveryColourOnlyWhileAColourCyclingBubbleStays) {
+    // Level 11 holds colour-cycling multi-cell bubbles.
+    ASSERT_TRUE(scene->loadLevel(11));
+    const auto& big = scene->bubbles()->bigBubbleInGame;
+    const bool cycling =
+        std::any_of(big.begin(), big.end(), [](const auto& b) { return b->isChangeColor(); });
+    ASSERT_TRUE(cycling);
+    // Only colour 1 is left to draw from.
+    BulletColors::setAllColor({"10000000.png"});
+    EXPECT_EQ(scene->bulletQueue().ensureBulletColor("50000000.png"), "50000000.png");
+    // Once every cycling bubble is on its way out, colours follow the board.
+    for (const auto& b : big) {
+        if (b->isChangeColor()) {
+            b->removed = true;
+        }
+    }
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(scene->bulletQueue().ensureBulletColor("50000000.png"), "10000000.png");
+    }
 }
 
 }  // namespace

@@ -111,11 +111,17 @@ TEST(LevelConfigRefusalTest, UnplayableEntriesAreRefused) {
         {"StarTooLarge", with("start3", 1LL << 40)},
         {"NoShots", without("bc")},
         {"ZeroShots", with("bc", 0)},
+        {"ShotsBeyondTheCap", with("bc", LevelConfigUtil::kMaxShots + 1)},
+        {"ShotsOfTheWholeIntRange", with("bc", 2147483647)},
+        {"SecondStarBelowTheFirst", with("start2", 0)},
+        {"SecondStarEqualToTheThird", with("start2", 3)},
+        {"FirstStarEqualToTheSecond", with("start1", 2)},
         {"BulletColourNotAList", with("bulletcolor", "10000000.png")},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(LevelConfigUtil::validate(c.entry)) << c.name;
     }
+    EXPECT_EQ(LevelConfigUtil::validate(with("bc", LevelConfigUtil::kMaxShots)), std::nullopt);
 }
 
 TEST(LevelConfigRefusalTest, ARefusedLevelIsLogged) {

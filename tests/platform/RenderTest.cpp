@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ClippingRectNode.h"
 #include "platform/Director.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
@@ -306,23 +307,39 @@ TEST(RenderLargeTest, LargeRotatedAtlasRectShowsUprightAtItsOwnSize) {
     Director::purge();
 }
 
-TEST(RenderRegionsTest, FramesRedrawnByRegionsMatchWholeFrames) {
-    // Every kind of quad moving, turning, growing, mirrored or fading over a
-    // backdrop on a 384 x 384 window; each frame drawn by regions is drawn
-    // whole as well and compared.
-    ASSERT_TRUE(support::startHeadlessDirector(384, 384));
-    Director& director = Director::getInstance();
-    auto scene = Scene::create();
-    director.runWithScene(scene);
-    Renderer& renderer = director.getRenderer();
-    renderer.setCheckRegions(true);
-    director.setClearColor(kBlack);
+// A window whose every frame drawn by regions is drawn whole as well and
+// compared, with a 32 x 32 picture to draw.
+class RenderRegionsTest : public ::testing::Test {
+protected:
+    void start(int side) {
+        ASSERT_TRUE(support::startHeadlessDirector(side, side));
+        Director& director = Director::getInstance();
+        scene = Scene::create();
+        director.runWithScene(scene);
+        director.getRenderer().setCheckRegions(true);
+        director.setClearColor(kBlack);
+        Surface pic = quadrants(32, 32);
+        const std::string path = dir.file("quadrants.png");
+        ASSERT_TRUE(support::savePng(pic.get(), path));
+        texture = director.getTextureCache().addImage(path);
+        ASSERT_TRUE(texture);
+    }
+    void TearDown() override {
+        texture.reset();
+        scene.reset();
+        Director::purge();
+    }
+    Renderer& renderer() { return Director::getInstance().getRenderer(); }
+
     TempDir dir;
-    Surface pic = quadrants(32, 32);
-    const std::string path = dir.file("quadrants.png");
-    ASSERT_TRUE(support::savePng(pic.get(), path));
-    auto texture = director.getTextureCache().addImage(path);
-    ASSERT_TRUE(texture);
+    Scene::Ptr scene;
+    std::shared_ptr<Texture2D> texture;
+};
+
+TEST_F(RenderRegionsTest, FramesRedrawnByRegionsMatchWholeFrames) {
+    // Every kind of quad moving, turning, growing, mirrored or fading over a
+    // backdrop on a 384 x 384 window.
+    ASSERT_NO_FATAL_FAILURE(start(384));
     auto backdrop = LayerColor::create(Color4B{30, 60, 90, 255}, 384, 384);
     auto moving = Sprite::createWithTexture(texture);
     auto turning = Sprite::createWithTexture(texture);
@@ -350,14 +367,55 @@ TEST(RenderRegionsTest, FramesRedrawnByRegionsMatchWholeFrames) {
         mirrored->setScaleY(1 + (i / 10) * 0.5);
         runFrames(1);
     }
-    EXPECT_GT(renderer.regionFrames(), 30);
-    EXPECT_EQ(renderer.regionMismatches(), 0);
+    EXPECT_GT(renderer().regionFrames(), 30);
+    EXPECT_EQ(renderer().regionMismatches(), 0);
     // The still picture in the top-left corner was left as it was.
-    for (const SDL_Rect& r : renderer.lastDamage().regions) {
+    for (const SDL_Rect& r : renderer().lastDamage().regions) {
         EXPECT_FALSE(r.x < 32 && r.y < 32) << r.x << "," << r.y << " " << r.w << "x" << r.h;
     }
-    scene.reset();
-    Director::purge();
+}
+
+TEST_F(RenderRegionsTest, ClippedDrawingRedrawnByRegionsMatchesWholeFrames) {
+    // A clipping node's children are drawn under its cut in region frames as
+    // in whole ones: a child moving inside it, a scaled child its edge cuts,
+    // a cut that moves over still children, and nested cuts.
+    ASSERT_NO_FATAL_FAILURE(start(256));
+    scene->addChild(LayerColor::create(Color4B{30, 60, 90, 255}, 256, 256));
+    auto window = ClippingRectNode::create(Size(100, 70));
+    window->setPosition(20, 20);
+    auto moving = Sprite::createWithTexture(texture);
+    auto scaled = Sprite::createWithTexture(texture);
+    scaled->setScale(2.5);
+    scaled->setPosition(95, 35);
+    window->addChild(LayerColor::create(Color4B{200, 200, 200, 255}, 300, 300));
+    window->addChild(moving);
+    window->addChild(scaled);
+    scene->addChild(window);
+    auto sliding = ClippingRectNode::create(Size(40, 40));
+    auto inner = ClippingRectNode::create(Size(30, 60));
+    inner->setPosition(15, -10);
+    auto still = Sprite::createWithTexture(texture);
+    still->setScale(1.7);
+    still->setPosition(20, 20);
+    inner->addChild(still);
+    sliding->addChild(LayerColor::create(Color4B{90, 20, 20, 255}, 40, 40));
+    sliding->addChild(inner);
+    scene->addChild(sliding);
+    runFrames(1);
+    for (int i = 0; i < 40; ++i) {
+        moving->setPosition(10 + i * 3.1, 15 + i * 1.3);
+        scaled->setScaleY(2.5 + (i % 4) * 0.25);
+        // On alternate frames only the inner cut changes, its picture stays.
+        if (i % 2 == 0) {
+            sliding->setPosition(140 + (i % 20) * 3.5, 100 + (i / 20) * 41);
+        } else {
+            inner->setContentSize(Size(30 - (i % 6) * 2, 60));
+        }
+        window->setClippingEnabled(i % 13 != 12);
+        runFrames(1);
+    }
+    EXPECT_GT(renderer().regionFrames(), 30);
+    EXPECT_EQ(renderer().regionMismatches(), 0);
 }
 
 TEST_F(RenderTest, BadPicturesGiveEmptySprites) {

@@ -33,6 +33,7 @@
 #include "level/boosters/ChartboosterUtil.h"
 #include "level/dialogs/BuyBoosterDialog.h"
 #include "level/hud/LevelStarBar.h"
+#include "online/screens/RankDialog.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/Scene.h"
@@ -59,6 +60,8 @@ inline constexpr double kAwardClock = 1.0e9;
 class MapSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The map as the game wires it: its online dialogs, strip and pictures.
+        Composition::wire();
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_TRUE(support::startHeadlessDirector(kWidth, kHeight));
@@ -100,6 +103,7 @@ protected:
         }
         GameScene::purge();
         MapScene::purge();
+        RankDialog::purge();
         NoLifeDialog::purge();
         NotEnoughMoneyDialog::purge();
         LoadingScene::purge();

@@ -6,6 +6,7 @@
 #include "IconArt.h"
 #include "LevelArt.h"
 #include "ShopArt.h"
+#include "SocialArt.h"
 #include "TutorialArt.h"
 #include "UiArt.h"
 
@@ -107,6 +108,9 @@ AtlasDef ui2Atlas() {
         def.frames.push_back(std::move(f));
     }
     for (FrameDef& f : tutorialFrames()) {
+        def.frames.push_back(std::move(f));
+    }
+    for (FrameDef& f : socialFrames()) {
         def.frames.push_back(std::move(f));
     }
     return def;

@@ -3,6 +3,7 @@
 
 #include "ArtTables.h"
 #include "MapArt.h"
+#include "SocialArt.h"
 #include "StartArt.h"
 
 #include <cairo.h>
@@ -61,6 +62,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "picgen: %s\n", error.c_str());
             return 1;
         }
+    }
+    if (!picgen::writeVirtualPlayers(dir.parent_path() / "data", error)) {
+        std::fprintf(stderr, "picgen: %s\n", error.c_str());
+        return 1;
     }
     return 0;
 }

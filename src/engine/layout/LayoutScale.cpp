@@ -51,6 +51,15 @@ Factors of(platform::Node& node) {
     return factors;
 }
 
+Factors ofSpriteParent(const platform::Node& node) {
+    const platform::Node* parent = node.getParent();
+    const LayoutInfo* info = parent ? LayoutInfo::find(*parent) : nullptr;
+    if (!info || !info->isSprite || info->originalX == 0 || info->originalY == 0) {
+        return {};
+    }
+    return {info->originalX, info->originalY};
+}
+
 void forgetRemembered() {
     remembered().clear();
 }

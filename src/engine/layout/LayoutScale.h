@@ -18,6 +18,13 @@ struct Factors {
 };
 
 Factors of(platform::Node& node);
+
+// The scale a layout sprite gives the space of its children: its layout
+// scale, or 1 when the node's parent is no sprite of a layout. The layout
+// build places and sizes a child in screen points (design units x MinScale),
+// so under a scaled sprite it divides this back out, and the child comes out
+// at its layout size instead of being scaled twice.
+Factors ofSpriteParent(const platform::Node& node);
 // Entries remembered for nodes outside any layout (tests).
 void forgetRemembered();
 

@@ -9,6 +9,7 @@
 #include "engine/layout/LayoutFactory.h"
 #include "engine/layout/LayoutInfo.h"
 #include "engine/layout/LayoutRecord.h"
+#include "engine/layout/LayoutScale.h"
 #include "engine/layout/LayoutTargets.h"
 #include "engine/layout/ObjectOperator.h"
 #include "engine/layout/UiLayoutParser.h"
@@ -162,6 +163,20 @@ double currentDesignSize(const Node& node, bool horizontal, const LayoutInfo& in
         return factor > 0 ? content * scale / factor : content;
     }
     return factor > 0 ? content / factor : content;
+}
+
+// A child of a scaled sprite was sized in screen points like any other node;
+// its scale takes the sprite's back out, so it shows at its layout size.
+void unscaleUnderSprite(Node& node) {
+    const LayoutScale::Factors f = LayoutScale::ofSpriteParent(node);
+    if (f.x == 1 && f.y == 1) {
+        return;
+    }
+    node.setScaleX(node.getScaleX() / f.x);
+    node.setScaleY(node.getScaleY() / f.y);
+    LayoutInfo& info = LayoutInfo::of(node);
+    info.originalX = node.getScaleX();
+    info.originalY = node.getScaleY();
 }
 
 }  // namespace
@@ -494,6 +509,7 @@ ObjectCreator::NodePtr ObjectCreator::create(const json& record) {
                         {"AnchorPointY"}});
             attach(*parent, node, false);
         }
+        unscaleUnderSprite(n);
         return node;
     } catch (const std::exception& e) {
         XLog::error("ObjectCreator.create: " + describe(record) + " skipped: " + e.what());

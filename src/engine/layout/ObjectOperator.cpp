@@ -10,6 +10,7 @@
 #include "engine/layout/LayoutFactory.h"
 #include "engine/layout/LayoutInfo.h"
 #include "engine/layout/LayoutRecord.h"
+#include "engine/layout/LayoutScale.h"
 #include "engine/layout/LayoutTargets.h"
 #include "engine/layout/ObjectCreator.h"
 #include "engine/layout/UiLayoutParser.h"
@@ -404,13 +405,14 @@ std::unordered_map<std::string, Handler> defaultCommands() {
     };
     t["posx"] = [](Node& node, const json& value, const json& cmd) {
         if (auto v = needNumber("posx", value, cmd)) {
-            node.setPositionX(*v * UiLayoutParser::MinScale);
+            // Under a scaled sprite the point is in the sprite's own space.
+            node.setPositionX(*v * UiLayoutParser::MinScale / LayoutScale::ofSpriteParent(node).x);
             info(node).posX = node.getPositionX();
         }
     };
     t["posy"] = [](Node& node, const json& value, const json& cmd) {
         if (auto v = needNumber("posy", value, cmd)) {
-            node.setPositionY(*v * UiLayoutParser::MinScale);
+            node.setPositionY(*v * UiLayoutParser::MinScale / LayoutScale::ofSpriteParent(node).y);
             info(node).posY = node.getPositionY();
         }
     };

@@ -130,11 +130,22 @@ void enterMapScene() {
 void enterGameScene(int level) {
     if (providers().levelScene && providers().loadLevel) {
         auto scene = providers().levelScene();
+        const auto before = runningInstance().lock();
         runningInstance() = scene;
-        if (scene) {
-            providers().loadLevel(scene, level);
+        if (scene && providers().loadLevel(scene, level)) {
+            showPlayScene(scene, "level");
+            return;
         }
-        showPlayScene(scene, "level");
+        // A broken level never shows: back to the map (or stay on it).
+        std::cout << "Helper: level " << level << " could not be loaded; the map stays in front"
+                  << std::endl;
+        runningInstance() = before;
+        auto map = providers().mapScene ? providers().mapScene() : nullptr;
+        if (map && platform::Director::getInstance().getRunningScene() != map) {
+            enterMapScene();
+        } else if (map) {
+            runningInstance() = map;
+        }
         return;
     }
     if (!providers().gameScene) {

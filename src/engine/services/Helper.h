@@ -31,8 +31,10 @@ struct SceneProviders {
     // Used instead of gameScene when both are set: the level scene made on
     // first use, and the loading of a level into it. Helper then names the
     // level scene in front before the level loads, as the loading code may ask.
+    // A level that loadLevel refuses (false) does not take the screen: the
+    // player stays on, or returns to, the map.
     std::function<platform::Scene::Ptr()> levelScene;
-    std::function<void(const platform::Scene::Ptr& scene, int level)> loadLevel;
+    std::function<bool(const platform::Scene::Ptr& scene, int level)> loadLevel;
 };
 
 void setSceneProviders(SceneProviders providers);

@@ -65,6 +65,8 @@ public:
     // The current press gives no click.
     void cancel();
 
+    // Off: the button keeps its size while pressed.
+    void setPressScaling(bool on) { scale_ = on; }
     void setEnable(bool on) { isEnable_ = on; }
     bool isEnable() const { return isEnable_; }
     // Takes effect only before the handler is registered (first entry).

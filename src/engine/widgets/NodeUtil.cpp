@@ -3,6 +3,7 @@
 #include "engine/core/XLog.h"
 #include "engine/layout/LayoutInfo.h"
 #include "engine/layout/ObjectCreator.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/StrokeTTFFont.h"
 
 namespace NodeUtil {
@@ -50,22 +51,34 @@ platform::Node::Ptr cloneCCNode(const platform::Node& node) {
     return copy;
 }
 
+platform::Node::Ptr cloneLayoutNode(const platform::Node& node) {
+    if (auto* button = dynamic_cast<const Button*>(&node)) {
+        auto copy = Button::clone(*button);
+        copy->setAnchorPoint(button->getAnchorPoint());
+        copy->getIcon()->setVisible(button->getIcon()->isVisible());
+        copy->getIcon()->setColor(button->getIcon()->getColor());
+        copyLayoutFields(node, *copy);
+        return copy;
+    }
+    if (auto* label = StrokeTTFFont::from(const_cast<platform::Node*>(&node))) {
+        auto copy = label->clone();
+        copy->setPosition(node.getPosition());
+        copy->setLocalZOrder(node.getLocalZOrder());
+        return copy;
+    }
+    if (auto* sprite = dynamic_cast<const platform::Sprite*>(&node)) {
+        return cloneCCSprite(*sprite);
+    }
+    return cloneCCNode(node);
+}
+
 platform::Node::Ptr copyTemplate(const std::string& name, const char* who) {
     auto source = ObjectCreator::getObjectByName(name);
     if (!source) {
         XLog::info(std::string(who) + ": no layout holds " + name);
         return nullptr;
     }
-    if (auto* label = StrokeTTFFont::from(source)) {
-        auto copy = label->clone();
-        copy->setPosition(source->getPosition());
-        copy->setLocalZOrder(source->getLocalZOrder());
-        return copy;
-    }
-    if (auto sprite = std::dynamic_pointer_cast<platform::Sprite>(source)) {
-        return cloneCCSprite(*sprite);
-    }
-    return cloneCCNode(*source);
+    return cloneLayoutNode(*source);
 }
 
 }  // namespace NodeUtil

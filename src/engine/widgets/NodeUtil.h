@@ -19,11 +19,15 @@ platform::Sprite::Ptr cloneCCSprite(const platform::Sprite& sprite);
 // An empty node with the source's anchor point, content size, position and z-order.
 platform::Node::Ptr cloneCCNode(const platform::Node& node);
 
-// A copy of the layout template named `name`: an outlined label shows the
-// same text and font, a sprite the same frame at the same shown size,
-// anything else is an empty node of the same geometry; each at the
-// template's position and z-order. Null, logged under `who`, when no parsed
-// layout holds the template.
+// A copy of any layout element, at the source's position and z-order: a
+// button as a button (Button::clone, without its callbacks, its picture
+// shown or hidden and tinted as the source's), a label with
+// the same text and font, a sprite as cloneCCSprite, anything else as
+// cloneCCNode. Children are not copied.
+platform::Node::Ptr cloneLayoutNode(const platform::Node& node);
+
+// A copy (cloneLayoutNode) of the layout template named `name`. Null, logged
+// under `who`, when no parsed layout holds the template.
 platform::Node::Ptr copyTemplate(const std::string& name, const char* who);
 
 }  // namespace NodeUtil

@@ -86,6 +86,9 @@ LevelStarBar::Ptr LevelStarBar::create(const platform::Node::Ptr& node,
         star.newstarempty = pictureCopy(kEmpty, size);
         for (const auto& picture : {star.newstarfull, star.newstarempty}) {
             if (picture) {
+                // The container stands on its placeholder's anchor; its pictures
+                // fill it from its centre.
+                picture->setPosition(size.width / 2, size.height / 2);
                 star.star->addChild(picture, picture->getLocalZOrder());
             }
         }

@@ -61,20 +61,6 @@ Auxiliary::Drawn Auxiliary::draw(platform::Vec2 start, platform::Vec2 touch) {
     return {last_.launch, last_.aimEnd};
 }
 
-std::optional<platform::Color3B> Auxiliary::pointColorOf(const std::string& type) {
-    static const std::pair<const char*, platform::Color3B> kTints[] = {
-        {"10000000.png", {103, 218, 250}}, {"20000000.png", {255, 195, 26}},
-        {"30000000.png", {81, 215, 46}},   {"40000000.png", {238, 61, 61}},
-        {"50000000.png", {236, 70, 203}},
-    };
-    for (const auto& [name, tint] : kTints) {
-        if (type == name) {
-            return tint;
-        }
-    }
-    return std::nullopt;
-}
-
 void Auxiliary::setPointColor(const std::optional<platform::Color3B>& color) {
     const platform::Color3B c = color.value_or(platform::Color3B{255, 255, 255});
     for (auto& p : points_) {

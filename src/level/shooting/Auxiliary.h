@@ -38,9 +38,6 @@ public:
     Drawn draw(platform::Vec2 start, platform::Vec2 touch);
     // The dots' tint; absent is white.
     void setPointColor(const std::optional<platform::Color3B>& color);
-    // The tint of a bubble type's dots: one for each of the five plain
-    // colours, none (white) for any other type.
-    static std::optional<platform::Color3B> pointColorOf(const std::string& type);
     void setLongLineMode(bool on) { longlinemode_ = on; }
     bool isLongLineMode() const { return longlinemode_; }
     // (Re)starts every dot's pulse.

@@ -45,6 +45,12 @@ std::string Bullets::setBulletColor(platform::Sprite& bullet, const std::string&
     return c;
 }
 
+std::string Bullets::setBulletColorByColorlist(platform::Sprite& bullet) {
+    std::string c = queue_.genBullet();
+    showBubblePicture(bullet, c);
+    return c;
+}
+
 void Bullets::refresh() {
     if (bullet1_) {
         showBubblePicture(*bullet1_, queue_.loaded());

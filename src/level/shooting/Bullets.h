@@ -48,6 +48,9 @@ public:
     // Validates `color`, then shows its picture on `bullet` at the bullet's
     // current displayed size; returns the colour shown.
     std::string setBulletColor(platform::Sprite& bullet, const std::string& color);
+    // Gives `bullet` the first fixed colour of the level (used up) or else a
+    // drawn one, and shows it; returns the colour. No flow calls it.
+    std::string setBulletColorByColorlist(platform::Sprite& bullet);
     // The picture of a bubble type on a sprite, keeping its displayed size.
     static void showBubblePicture(platform::Sprite& sprite, const std::string& color);
 

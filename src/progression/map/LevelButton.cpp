@@ -1,5 +1,6 @@
 #include "progression/map/LevelButton.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/CommonGeometry.h"
@@ -58,6 +59,11 @@ LevelButton::Ptr LevelButton::create(const std::optional<std::string>& name) {
     b->starGroup_ = LevelButtonStarGroup::create();
     if (b->starContainer_) {
         b->starGroup_->setParent(*b->starContainer_);
+    }
+    const MapScreenHooks& screens = MapScene::screenHooks();
+    b->socialIconGroup_ = screens.createFriendsPictures ? screens.createFriendsPictures() : nullptr;
+    if (b->socialIconGroup_ && b->socialIconContainer_) {
+        b->socialIconGroup_->setParent(*b->socialIconContainer_);
     }
     b->registerTouchEvent();
     return b;
@@ -147,7 +153,8 @@ void LevelButton::darkLight(LevelHolder& holder) {
     }
     holder.isHasHighLight = false;
     for (const platform::Node::Ptr& n :
-         {platform::Node::Ptr(hightLightAni_), platform::Node::Ptr(selfSocialIcon_)}) {
+         {platform::Node::Ptr(hightLightAni_),
+          selfSocialIcon_ ? selfSocialIcon_->pictureNode() : platform::Node::Ptr()}) {
         if (n && n->getParent() == button_.get()) {
             n->removeFromParentAndCleanup(false);
         }
@@ -156,50 +163,51 @@ void LevelButton::darkLight(LevelHolder& holder) {
 
 void LevelButton::updateSelfSocialIcon() {
     if (!selfSocialIcon_) {
-        auto place = std::dynamic_pointer_cast<platform::Sprite>(
-            ObjectCreator::getObjectByName("PlayerSelfIcon"));
-        if (!place) {
-            XLog::info("LevelButton: no layout holds PlayerSelfIcon");
+        auto place = ObjectCreator::getObjectByName("PlayerSelfIcon");
+        const MapScreenHooks& screens = MapScene::screenHooks();
+        selfSocialIcon_ = screens.createPlayerPicture ? screens.createPlayerPicture() : nullptr;
+        if (!place || !selfSocialIcon_ || !selfSocialIcon_->pictureNode()) {
+            XLog::info("LevelButton: no player's picture (PlayerSelfIcon or the picture kind)");
+            selfSocialIcon_.reset();
             return;
         }
-        selfSocialIcon_ = NodeUtil::cloneCCSprite(*place);
+        selfSocialIcon_->pictureNode()->setPosition(place->getPosition());
+        selfSocialIcon_->pictureNode()->setLocalZOrder(place->getLocalZOrder());
     }
-    if (selfSocialIcon_->getParent()) {
-        selfSocialIcon_->removeFromParentAndCleanup(false);
+    const platform::Node::Ptr node = selfSocialIcon_->pictureNode();
+    if (node->getParent()) {
+        node->removeFromParentAndCleanup(false);
     }
     showSelfPicture();
-    button_->addChild(selfSocialIcon_, selfSocialIcon_->getLocalZOrder());
+    button_->addChild(node, node->getLocalZOrder());
 }
 
-// The player's picture over the frame's figure: hidden without a stored
-// social id, and while the picture has not arrived.
+// Hidden without a stored social id and while the picture has not arrived:
+// the frame stays.
 void LevelButton::showSelfPicture() {
     const MapSocialHooks& social = MapScene::socialHooks();
     const auto sid = social.playerSocialId ? social.playerSocialId() : std::nullopt;
-    auto texture = sid && social.socialIconTexture ? social.socialIconTexture(*sid) : nullptr;
-    if (!texture) {
-        if (selfPicture_) {
-            selfPicture_->setVisible(false);
-        }
-        return;
-    }
-    if (!selfPicture_) {
-        selfPicture_ = platform::Sprite::create();
-        selfSocialIcon_->addChild(selfPicture_, 1);
-    }
-    selfPicture_->setTexture(texture);
-    selfPicture_->setTextureRect(
-        platform::Rect(0, 0, texture->pixelsWide(), texture->pixelsHigh()));
-    const platform::Size frame = selfSocialIcon_->getContentSize();
-    Common::setSpriteSize(*selfPicture_, frame.width * kSelfPictureShare,
-                          frame.height * kSelfPictureShare);
-    selfPicture_->setPosition(frame.width / 2, frame.height / 2);
-    selfPicture_->setVisible(true);
+    selfSocialIcon_->setPicture(sid && social.socialIconTexture ? social.socialIconTexture(*sid)
+                                                                : nullptr);
 }
 
 void LevelButton::updateFriendsOfThisLevel() {
-    // The friends' highest levels and pictures are not built yet: the
-    // container stays empty.
+    if (!socialIconGroup_) {
+        return;
+    }
+    const MapScreenHooks& screens = MapScene::screenHooks();
+    nlohmann::json friends =
+        screens.friendsAtLevel ? screens.friendsAtLevel(level_) : nlohmann::json::array();
+    if (!friends.is_array()) {
+        friends = nlohmann::json::array();
+    }
+    auto score = [](const nlohmann::json& f) {
+        const auto it = f.find("score");
+        return it != f.end() && it->is_number() ? it->get<double>() : 0.0;
+    };
+    std::stable_sort(friends.begin(), friends.end(),
+                     [&score](const auto& a, const auto& b) { return score(a) > score(b); });
+    socialIconGroup_->setFriends(friends);
 }
 
 void LevelButton::clickDown(double, double y) {
@@ -268,7 +276,6 @@ platform::AnimatedSprite::Ptr LevelButton::create_animation(const std::string& a
 void LevelButton::purge() {
     hightLightAni_.reset();
     selfSocialIcon_.reset();
-    selfPicture_.reset();
     hightLightTemplate_.reset();
     template_.reset();
 }

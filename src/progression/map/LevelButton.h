@@ -1,7 +1,8 @@
 #pragma once
 // The numbered button of one level on the world map: the level number, a lit
 // or a locked icon, the level's stars and, on the highest unlocked level, a
-// looping highlight with the player's own picture. A tap on an unlocked
+// looping highlight with the player's own picture, and the pictures of the
+// friends whose highest level it is. A tap on an unlocked
 // button opens the level's start dialog; a vertical drag that starts on a
 // button scrolls the map and cancels the tap (the button does not swallow
 // touches, so the map's scroll view sees them too).
@@ -17,6 +18,7 @@
 #include "engine/widgets/ObjectPool.h"
 #include "platform/AnimatedSprite.h"
 #include "progression/map/LevelButtonStar.h"
+#include "progression/map/MapScreenHooks.h"
 
 struct LevelHolder;
 
@@ -59,31 +61,29 @@ public:
     const platform::Node::Ptr& lockedIcon() const { return lockedIcon_; }
     const platform::Node::Ptr& starContainer() const { return starContainer_; }
     const platform::Node::Ptr& levellabel() const { return levellabel_; }
+    const platform::Node::Ptr& socialIconContainer() const { return socialIconContainer_; }
+    const std::shared_ptr<FriendsPictures>& socialIconGroup() const { return socialIconGroup_; }
 
     // The single highlight and player picture, moved between buttons.
     static const platform::AnimatedSprite::Ptr& hightLightAni() { return hightLightAni_; }
-    static const platform::Sprite::Ptr& selfSocialIcon() { return selfSocialIcon_; }
+    static const std::shared_ptr<PersonPicture>& selfSocialIcon() { return selfSocialIcon_; }
     // Forgets the shared highlight, picture and template (tests).
     static void purge();
 
 private:
     void showSelfPicture();
 
-    // The part of the player's frame that the picture over it covers: its
-    // corners stay on the frame's ring.
-    static constexpr double kSelfPictureShare = 0.6;
-
     Button::Ptr button_;
     platform::Node::Ptr unlockedIcon_, lockedIcon_, starContainer_, levellabel_,
         socialIconContainer_;
     LevelButtonStarGroup::Ptr starGroup_;
+    std::shared_ptr<FriendsPictures> socialIconGroup_;
     int zorder_ = 0;
     int level_ = 0;
     bool unlocked_ = false;
 
     static inline platform::AnimatedSprite::Ptr hightLightAni_;
-    static inline platform::Sprite::Ptr selfSocialIcon_;
-    static inline platform::Sprite::Ptr selfPicture_;  // inside selfSocialIcon_
+    static inline std::shared_ptr<PersonPicture> selfSocialIcon_;
     static inline platform::Node::Ptr hightLightTemplate_;
     static inline Button::Ptr template_;
 };

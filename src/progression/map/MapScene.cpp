@@ -51,6 +51,11 @@ MapSocialHooks& mapSocialHooks() {
     return hooks;
 }
 
+MapScreenHooks& mapScreenHooks() {
+    static MapScreenHooks hooks;
+    return hooks;
+}
+
 bool ask(const std::function<bool()>& question) {
     return question && question();
 }
@@ -108,6 +113,7 @@ void MapScene::build() {
     lifebar = LifeBar::create();
     nolifedialog = NoLifeDialog::getInstance();
     buydialog = BuyBoosterDialog::Dialog::create();
+    createSocialDialogs();
     blacklayer = ObjectCreator::getObjectByName("MapBlackLayer");
     newlevel = -1;
     // The scrolled map and its places.
@@ -125,16 +131,12 @@ void MapScene::build() {
     hightlightlevel = 1;
     TutorialEngine::getInstance()->init();
     HolePool::create(3);
+    if (mapScreenHooks().createRankStrip) {
+        mapScreenHooks().createRankStrip();
+    }
     dailyAwardPad = DailyAwardPad::create();
     dailyAwardPad->initPad(*this);
-    // The mail and send-life dialogs are not built yet: their buttons only say so.
-    for (const char* name : {"MailButton", "SendLifeButton"}) {
-        if (auto b = std::dynamic_pointer_cast<Button>(ObjectCreator::getObjectByName(name))) {
-            b->setClickupCallback([n = std::string(name)](double, double) {
-                XLog::info("MapScene: " + n + ": its dialog is not built yet");
-            });
-        }
-    }
+    wireSocialButtons();
     backKey_ = platform::Director::getInstance().getTouchDispatcher().addBackKeyHandler(
         [self] {
             if (auto s = self.lock()) {
@@ -223,6 +225,61 @@ void MapScene::onEnter() {
     setMailCount();
 }
 
+void MapScene::setScreenHooks(MapScreenHooks hooks) {
+    mapScreenHooks() = std::move(hooks);
+}
+
+const MapScreenHooks& MapScene::screenHooks() {
+    return mapScreenHooks();
+}
+
+void MapScene::createSocialDialogs() {
+    const MapScreenHooks& screens = mapScreenHooks();
+    mailDialog = screens.createMailDialog ? screens.createMailDialog() : nullptr;
+    sendLifeDialog = screens.createSendLifeDialog ? screens.createSendLifeDialog() : nullptr;
+}
+
+void MapScene::wireSocialButtons() {
+    std::weak_ptr<MapScene> self = std::static_pointer_cast<MapScene>(shared_from_this());
+    const std::pair<const char*, void (MapScene::*)()> buttons[] = {
+        {"MailButton", &MapScene::showMailDialog},
+        {"SendLifeButton", &MapScene::showSendLifeDialog}};
+    for (const auto& [name, action] : buttons) {
+        if (auto b = std::dynamic_pointer_cast<Button>(ObjectCreator::getObjectByName(name))) {
+            b->setClickupCallback([self, action = action](double, double) {
+                if (auto s = self.lock()) {
+                    ((*s).*action)();
+                }
+            });
+        }
+    }
+}
+
+void MapScene::showMailDialog() {
+    showListDialog(mailDialog, "the mail dialog");
+}
+
+void MapScene::showSendLifeDialog() {
+    showListDialog(sendLifeDialog, "the send-life dialog");
+}
+
+void MapScene::showListDialog(const MapListDialog::Ptr& dialog, const char* name) {
+    if (!dialog) {
+        XLog::info(std::string("MapScene: ") + name + " is not there");
+        return;
+    }
+    dialog->removeScrollViewTouch();
+    dialog->setButtonDisable();
+    std::weak_ptr<MapListDialog> weak = dialog;
+    dialog->show(this, [weak] {
+        if (auto d = weak.lock()) {
+            d->getScollViewPosition();
+            d->setButtonEnable();
+            d->registerScrollViewTouch();
+        }
+    });
+}
+
 void MapScene::setSocialHooks(MapSocialHooks hooks) {
     mapSocialHooks() = std::move(hooks);
 }
@@ -291,8 +348,10 @@ void MapScene::onBackKeyClicked() {
     if (platform::Director::getInstance().getRunningScene() != SceneInstance) {
         return;
     }
-    for (const GameDialog::Ptr& d : {GameDialog::Ptr(playdialog), GameDialog::Ptr(nomoneydialog),
-                                     GameDialog::Ptr(nolifedialog), GameDialog::Ptr(buydialog)}) {
+    for (const GameDialog::Ptr& d :
+         {GameDialog::Ptr(playdialog), GameDialog::Ptr(nomoneydialog),
+          GameDialog::Ptr(nolifedialog), GameDialog::Ptr(buydialog), GameDialog::Ptr(mailDialog),
+          GameDialog::Ptr(sendLifeDialog)}) {
         if (d && d->isShow()) {
             return;
         }

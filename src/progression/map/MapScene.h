@@ -26,6 +26,7 @@
 #include "progression/map/Map.h"
 #include "progression/map/MapHolders.h"
 #include "progression/map/MapPlayDialog.h"
+#include "progression/map/MapScreenHooks.h"
 #include "progression/map/MapSocialHooks.h"
 
 class DailyAwardPad;
@@ -78,6 +79,9 @@ public:
     static void setSocialHooks(MapSocialHooks hooks);
     static const MapSocialHooks& socialHooks();
     static bool hasMailListSource();
+    // The online screens as the map sees them.
+    static void setScreenHooks(MapScreenHooks hooks);
+    static const MapScreenHooks& screenHooks();
     void setMailCount();
     // On Android, while logged in and online: asks the Android side for the
     // player's social information again (the log-in chain runs again).
@@ -87,6 +91,11 @@ public:
     // Adds `delta` unless the count would go below 0.
     void changeMailCount(int delta);
     int mailCount = 0;
+
+    // The actions of "MailButton" and "SendLifeButton": the dialog shows with
+    // its buttons off and its list taking no touches until it has moved in.
+    void showMailDialog();
+    void showSendLifeDialog();
 
     // --- layout and scrolling ---
     void setSubMapPosition();
@@ -109,6 +118,7 @@ public:
     std::shared_ptr<NoLifeDialog> nolifedialog;
     std::shared_ptr<DailyAwardPad> dailyAwardPad;
     std::shared_ptr<BuyBoosterDialog::Dialog> buydialog;
+    MapListDialog::Ptr mailDialog, sendLifeDialog;
     LifeBar::Ptr lifebar;
     platform::Node::Ptr coinlabel, blacklayer;
     Map::Ptr map;
@@ -127,6 +137,10 @@ public:
 
 private:
     void build();
+    // The online screens' dialogs and strip, and the buttons that open them.
+    void createSocialDialogs();
+    void wireSocialButtons();
+    void showListDialog(const MapListDialog::Ptr& dialog, const char* name);
 
     platform::Node::Ptr root_;
     platform::TouchDispatcher::HandlerId backKey_ = 0;

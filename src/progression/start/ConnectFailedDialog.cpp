@@ -3,6 +3,7 @@
 #include "engine/layout/ObjectCreator.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ShieldLayer.h"
+#include "engine/widgets/StrokeTTFFont.h"
 #include "level/dialogs/DialogParts.h"
 #include "platform/Director.h"
 #include "progression/start/StartDialogParts.h"
@@ -29,6 +30,12 @@ ConnectFailedDialog::Ptr ConnectFailedDialog::create(std::weak_ptr<platform::Nod
 
 void ConnectFailedDialog::setReason(const std::string& text) {
     DialogParts::setText(failedReasonLabel_, text);
+}
+
+void ConnectFailedDialog::SetLabelWidth() {
+    if (auto* label = StrokeTTFFont::from(failedReasonLabel_)) {
+        label->setDimensions(0.8 * node_->getContentSize().width * node_->getScaleX(), 0);
+    }
 }
 
 void ConnectFailedDialog::showDialog(platform::Node* parent, GameDialog::Ptr hideDialog) {

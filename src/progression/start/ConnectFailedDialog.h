@@ -32,6 +32,11 @@ public:
     // the shield down and shows the remembered dialog over the scene in front.
     void close();
 
+    // The reason label wraps at 0.8 of the dialog's width on screen, a word
+    // too long for a line broken where it must. Nothing calls it: the
+    // reasons carry their own line breaks.
+    void SetLabelWidth();
+
     const platform::Node::Ptr& failedReasonLabel() const { return failedReasonLabel_; }
     const platform::Node::Ptr& okButton() const { return OkButton_; }
 

@@ -2,6 +2,7 @@
 // meets, including the -1 size that stands for the whole window.
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/LayoutFixture.h"
 
@@ -151,6 +152,52 @@ TEST_F(LayoutScaleTest, RelativePlacementSeesALaterRecordsFinalSize) {
     // (made in the creation pass) but is placed only after a in this pass.
     EXPECT_DOUBLE_EQ(ObjectCreator::getObjectByName("a")->getPositionX(), 0 - 300);
     EXPECT_DOUBLE_EQ(ObjectCreator::getObjectByName("b")->getPositionX(), 500);
+}
+
+TEST_F(LayoutScaleTest, AChildOfAScaledSpriteShowsAtItsLayoutSizeAndPlace) {
+    // "frame" shows box.png (100 x 50) at 400 x 100 design units, so its
+    // picture is scaled; its children are laid out in design units as well.
+    auto sprite = [](json id, json parent, const char* name, double w, double h, double x,
+                     double y) {
+        return json{{"type", "Sprite"},  {"id", id},
+                    {"parent", parent},  {"name", name},
+                    {"img", "box.png"},  {"width", w},
+                    {"height", h},       {"zorder", 0},
+                    {"visible", true},   {"AnchorPointX", 0},
+                    {"AnchorPointY", 0}, {"PositionTypeX", "posx"},
+                    {"posx", x},         {"PositionTypeY", "posy"},
+                    {"posy", y}};
+    };
+    json node = sprite(4, 2, "box", 60, 40, 300, 30);
+    node["type"] = "Node";
+    node.erase("img");
+    const json layout = rootWith(json::array({
+        sprite(2, 1, "frame", 400, 100, 100, 200),
+        sprite(3, 2, "fill", 380, 80, 10, 10),
+        node,
+    }));
+    for (double w : {1080.0, 540.0}) {
+        SCOPED_TRACE(w);
+        setWindow(w, w * 16 / 9);
+        const double m = UiLayoutParser::MinScale;
+        auto root = parseJson("child.json", layout);
+        ASSERT_TRUE(root);
+        auto frame = ObjectCreator::getObjectByName("frame");
+        const platform::Vec2 origin = frame->convertToWorldSpace({0, 0});
+        for (const auto& [name, x, y, cw, ch] : {std::tuple{"fill", 10.0, 10.0, 380.0, 80.0},
+                                                 std::tuple{"box", 300.0, 30.0, 60.0, 40.0}}) {
+            SCOPED_TRACE(name);
+            auto child = ObjectCreator::getObjectByName(name);
+            ASSERT_TRUE(child);
+            const platform::Size size = child->getContentSize();
+            const platform::Vec2 low = child->convertToWorldSpace({0, 0});
+            const platform::Vec2 high = child->convertToWorldSpace({size.width, size.height});
+            EXPECT_NEAR(low.x - origin.x, x * m, 1e-6);
+            EXPECT_NEAR(low.y - origin.y, y * m, 1e-6);
+            EXPECT_NEAR(high.x - low.x, cw * m, 1e-6);
+            EXPECT_NEAR(high.y - low.y, ch * m, 1e-6);
+        }
+    }
 }
 
 }  // namespace

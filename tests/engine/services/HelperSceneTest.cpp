@@ -100,6 +100,7 @@ TEST_F(HelperSceneTest, TheLevelSceneIsInFrontWhileItsLevelLoads) {
     p.loadLevel = [&](const platform::Scene::Ptr& scene, int level) {
         inFront.push_back(Helper::RunningInstance() == scene);
         levels_.push_back(level);
+        return true;
     };
     Helper::setSceneProviders(std::move(p));
 
@@ -109,6 +110,36 @@ TEST_F(HelperSceneTest, TheLevelSceneIsInFrontWhileItsLevelLoads) {
     EXPECT_EQ(levels_, (std::vector<int>{7, 8}));
     EXPECT_EQ(inFront, (std::vector<bool>{true, true}));
     EXPECT_EQ(shown(), game_);
+}
+
+TEST_F(HelperSceneTest, ALevelThatWillNotLoadLeavesTheMapInFront) {
+    Helper::SceneProviders p;
+    p.mapScene = [this] {
+        if (!map_) {
+            map_ = platform::Scene::create();
+        }
+        return map_;
+    };
+    p.levelScene = [this] {
+        if (!game_) {
+            game_ = platform::Scene::create();
+        }
+        return game_;
+    };
+    p.loadLevel = [](const platform::Scene::Ptr&, int level) { return level != 99; };
+    Helper::setSceneProviders(std::move(p));
+    // From another screen (the loading scene) the player goes back to the map.
+    auto loading = platform::Scene::create();
+    platform::Director::getInstance().runWithScene(loading);
+    Helper::enterGameScene(99);
+    EXPECT_EQ(shown(), map_);
+    EXPECT_EQ(Helper::RunningInstance(), map_);
+    // On the map, the map stays; a good level still enters.
+    Helper::enterGameScene(99);
+    EXPECT_EQ(shown(), map_);
+    Helper::enterGameScene(3);
+    EXPECT_EQ(shown(), game_);
+    EXPECT_EQ(Helper::RunningInstance(), game_);
 }
 
 TEST_F(HelperSceneTest, MissingProvidersEnterNothing) {

@@ -316,14 +316,6 @@ TEST(AimTouchTest, OnlyATouchAtOrAboveTheLauncherLineInPlayWithShotsAims) {
     }
 }
 
-TEST(AimTouchTest, DotsTakeTheTintOfAPlainLoadedBullet) {
-    EXPECT_EQ(Auxiliary::pointColorOf("10000000.png"), (platform::Color3B{103, 218, 250}));
-    EXPECT_EQ(Auxiliary::pointColorOf("50000000.png"), (platform::Color3B{236, 70, 203}));
-    for (const char* other : {"9.png", "500000000.png", "11000000.png", ""}) {
-        EXPECT_EQ(Auxiliary::pointColorOf(other), std::nullopt) << other;
-    }
-}
-
 TEST(AimTouchTest, ABulletAtOrPastTheTopOrBottomHasLeftTheField) {
     for (auto [y, out] : std::vector<std::pair<double, bool>>{
              {-1, true}, {0, true}, {1, false}, {1919.9, false}, {1920, true}}) {

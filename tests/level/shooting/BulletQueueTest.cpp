@@ -228,6 +228,17 @@ protected:
     std::unique_ptr<Bullets> bullets;
 };
 
+TEST_F(BulletHopTest, ABulletFromTheColourListTakesTheFixedColoursThenDrawnOnes) {
+    board.draws = {C2};
+    queue.resetColorList(std::vector<std::string>{C1});
+    auto bullet = platform::Sprite::create();
+    EXPECT_EQ(bullets->setBulletColorByColorlist(*bullet), C1);
+    EXPECT_TRUE(queue.colorlist().empty());
+    EXPECT_EQ(board.drawn, 0);
+    EXPECT_EQ(bullets->setBulletColorByColorlist(*bullet), C2);
+    EXPECT_EQ(board.drawn, 1);
+}
+
 TEST_F(BulletHopTest, ADealShowsBothBulletsAndTheAngle) {
     board.draws = {C1, C2};
     cur->setVisible(false);

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/core/CommonBridge.h"
+#include "engine/layout/ObjectCreator.h"
 #include "engine/widgets/ButtonHelper.h"
 #include "engine/widgets/StrokeTTFFont.h"
 #include "level/boosters/ChartboosterUtil.h"
@@ -195,9 +196,13 @@ TEST_F(BuyBoosterDialogTest, AnEmptyStartDialogBoosterTakesTheStartDialogsPlace)
     EXPECT_EQ(map->nomoneydialog->node()->getParent(), nullptr);
     EXPECT_FALSE(map->nomoneydialog->node()->isVisible());
     EXPECT_EQ(text("BuyBoosterCoinLabel"), "70");
-    // Closing brings the start dialog back with its strip.
-    map->buydialog->close();
+    // A tap on its close button (the start dialog's own lies under it, and
+    // must not take the tap) brings the start dialog back with its strip.
+    auto close = ObjectCreator::getObjectByName("CloseBuyBoosterButton");
+    ASSERT_NE(close, nullptr);
+    tap(centreOf(*close));
     frames(60);
+    EXPECT_FALSE(BuyBoosterDialog::isShow());
     EXPECT_TRUE(map->playdialog->isShow());
     EXPECT_TRUE(RankDialog::getInstance().isShown());
 }

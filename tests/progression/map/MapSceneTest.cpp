@@ -98,7 +98,7 @@ TEST_F(MapSceneTest, TheMapFocusesTheNewestLevelWithTheHighlight) {
     ASSERT_NE(LevelButton::hightLightAni(), nullptr);
     EXPECT_EQ(LevelButton::hightLightAni()->getParent(), h.button->button().get());
     ASSERT_NE(LevelButton::selfSocialIcon(), nullptr);
-    EXPECT_EQ(LevelButton::selfSocialIcon()->getParent(), h.button->button().get());
+    EXPECT_EQ(LevelButton::selfSocialIcon()->pictureNode()->getParent(), h.button->button().get());
     // Scrolled away, the button goes back to the pool and drops the highlight.
     auto button = h.button;
     map->map->tableView()->scrollBy(-100000);

@@ -293,4 +293,18 @@ TEST_F(StartSceneTest, TheBusyIndicatorShowsAgainAfterATidyUp) {
 }
 
 }  // namespace
+TEST_F(StartSceneTest, TheFailureReasonCanWrapAtFourFifthsOfTheDialog) {
+    auto start = enterStart();
+    auto failed = start->connectFailedDialog();
+    const std::string reason = "A reason without a single line break that runs on far too long";
+    failed->setReason(reason);
+    const platform::Node& label = *failed->failedReasonLabel();
+    const double limit = 0.8 * failed->node()->getContentSize().width * failed->node()->getScaleX();
+    ASSERT_GT(label.getContentSize().width * label.getScaleX(), limit);
+    failed->SetLabelWidth();
+    failed->setReason(reason + " Pneumonoultramicroscopicsilicovolcanoconiosis");
+    // The outline drawn around the text may stand a few points outside.
+    EXPECT_LE(label.getContentSize().width * label.getScaleX(), limit + 8);
+}
+
 }  // namespace starttest
