@@ -272,9 +272,22 @@ void Director::runFrame(double dt) {
     }
     ++frames_;
     totalTime_ += dt;
+    releaseIdlePictures();
     if (renderer_.drawnFrames() > 0) {
         firstFramePresented();
     }
+}
+
+void Director::releaseIdlePictures() {
+    // Once a second of game time is plenty for pictures left for seconds.
+    if (totalTime_ < nextPictureSweep_) {
+        return;
+    }
+    nextPictureSweep_ = totalTime_ + 1.0;
+    const std::vector<uint64_t> shown = renderer_.texturesShown();
+    textures_.releaseIdle(
+        [&](uint64_t id) { return std::binary_search(shown.begin(), shown.end(), id); }, totalTime_,
+        kPictureIdleSeconds);
 }
 
 void Director::firstFramePresented() {

@@ -152,6 +152,10 @@ private:
     void waitForEvents(double seconds);
     // Logs the time of the first presentation and runs the first-frame hook.
     void firstFramePresented();
+    // Lets go of the pixels of pictures from files that no frame has shown
+    // for a while (TextureCache::releaseIdle).
+    void releaseIdlePictures();
+    static constexpr double kPictureIdleSeconds = 10;
 
     DirectorOptions options_;
     bool initialised_ = false;
@@ -172,6 +176,7 @@ private:
     Vec2 touchLocation_;
     long frames_ = 0;
     double totalTime_ = 0;
+    double nextPictureSweep_ = 0;
     bool skipUnchanged_ = true;
     bool drawNextFrame_ = false;  // the next frame is drawn whatever happens
     bool firstPresented_ = false;

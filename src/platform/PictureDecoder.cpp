@@ -181,6 +181,16 @@ std::shared_ptr<PictureDecoder::Job> PictureDecoder::submitFile(std::string path
     return enqueue({}, std::move(path), maxSide, halve);
 }
 
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::parkFile(std::string path, int maxSide,
+                                                              bool halve) {
+    auto job = std::make_shared<Job>();
+    job->path = std::move(path);
+    job->maxSide = maxSide;
+    job->halve = halve;
+    job->state = Job::State::Parked;
+    return job;
+}
+
 std::shared_ptr<PictureDecoder::Job> PictureDecoder::enqueue(std::string bytes, std::string path,
                                                              int maxSide, bool halve) {
     auto job = std::make_shared<Job>();

@@ -60,6 +60,9 @@ public:
     std::shared_ptr<Job> submit(std::string bytes, int maxSide, bool halve = false);
     // Queues the picture file at `path`, read when it is decoded.
     std::shared_ptr<Job> submitFile(std::string path, int maxSide, bool halve = false);
+    // The picture file at `path`, left for take to decode when it is wanted
+    // again: no worker starts on it.
+    std::shared_ptr<Job> parkFile(std::string path, int maxSide, bool halve = false);
     // The decoded picture, once: decoded here if no worker took the job yet.
     DecodedPicture take(const std::shared_ptr<Job>& job);
     // The picture is no longer wanted: a queued job is dropped.

@@ -575,6 +575,17 @@ void Renderer::endFrame() {
     ++drawnFrames_;
 }
 
+std::vector<uint64_t> Renderer::texturesShown() const {
+    std::vector<uint64_t> ids;
+    ids.reserve(last_.ops().size());
+    for (const DrawOp& op : last_.ops()) {
+        ids.push_back(op.texture);
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
 void Renderer::skipFrame() {
     scaledCopies_.repeatLastFrame();
     drawCallsLastFrame_ = 0;

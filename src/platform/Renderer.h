@@ -89,6 +89,9 @@ public:
     long regionMismatches() const { return regionMismatches_; }
     // Frames since init that were drawn by regions (not whole).
     long regionFrames() const { return regionFrames_; }
+    // The unique ids of the textures the last drawn frame drew, sorted: what
+    // the screen shows until the next one.
+    std::vector<uint64_t> texturesShown() const;
     // What the last drawn frame redrew.
     const FrameDamage& lastDamage() const { return lastDamage_; }
 

@@ -167,6 +167,18 @@ std::shared_ptr<Texture2D> Texture2D::createDeferred(SDL_Renderer* renderer,
     return texture;
 }
 
+bool Texture2D::releasePixels() {
+    if (texture_ == nullptr || pending_ || !source_) {
+        return false;
+    }
+    SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    pending_ = std::make_unique<Pending>(
+        Pending{PictureDecoder::shared().parkFile(source_->path, source_->maxSide, source_->halve),
+                source_->path});
+    return true;
+}
+
 void Texture2D::releaseAllFor(SDL_Renderer* owner) {
     for (Texture2D* t : liveTextures()) {
         if (t->owner_ != owner) {
@@ -310,8 +322,13 @@ std::shared_ptr<Texture2D> TextureCache::load(SDL_Renderer* renderer, const std:
     // Without a half-size copy of its own, a picture for a small window is
     // halved as it is decoded: it never shows larger, and holds a quarter.
     // The file is read when it is decoded.
-    auto job = PictureDecoder::shared().submitFile(source, kMaxTextureSide, halfSize_ && !counted);
-    return Texture2D::createDeferred(renderer, std::move(job), size.width, size.height, name);
+    const bool halve = halfSize_ && !counted;
+    auto job = PictureDecoder::shared().submitFile(source, kMaxTextureSide, halve);
+    auto texture =
+        Texture2D::createDeferred(renderer, std::move(job), size.width, size.height, name);
+    texture->source_ = std::make_unique<Texture2D::Source>(
+        Texture2D::Source{std::move(source), kMaxTextureSide, halve});
+    return texture;
 }
 
 std::shared_ptr<Texture2D> TextureCache::getTextureForKey(const std::string& name) const {

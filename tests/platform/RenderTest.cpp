@@ -418,6 +418,34 @@ TEST_F(RenderRegionsTest, ClippedDrawingRedrawnByRegionsMatchesWholeFrames) {
     EXPECT_EQ(renderer().regionMismatches(), 0);
 }
 
+TEST_F(RenderTest, PicturesOffScreenForSecondsAreLetGoAndComeBackTheSame) {
+    director().setClearColor(kBlack);
+    auto texture = quadrantTexture(16, 16);
+    ASSERT_TRUE(texture);
+    auto gone = Sprite::createWithTexture(texture);
+    gone->setPosition(8, 8);
+    scene->addChild(gone);
+    const Surface before = frame();
+    ASSERT_FALSE(texture->isPending());
+
+    // Shown all along (frames skipped, nothing changing): kept.
+    runFrames(11 * 60);
+    EXPECT_FALSE(texture->isPending());
+    // Hidden for longer than a picture is kept unseen: let go, the sprite
+    // still holding it; shown again, it is decoded again at its draw.
+    gone->setVisible(false);
+    runFrames(5 * 60);
+    EXPECT_FALSE(texture->isPending());
+    runFrames(7 * 60);
+    EXPECT_TRUE(texture->isPending());
+    gone->setVisible(true);
+    const Surface after = frame();
+    EXPECT_FALSE(texture->isPending());
+    for (auto [x, y] : {std::pair{4, 4}, {12, 4}, {4, 12}, {12, 12}}) {
+        EXPECT_TRUE(near(at(after.get(), x, y), at(before.get(), x, y), 0)) << x << "," << y;
+    }
+}
+
 TEST_F(RenderTest, BadPicturesGiveEmptySprites) {
     TextureCache& cache = director().getTextureCache();
     auto write = [this](const std::string& name, const std::string& bytes) {
