@@ -43,7 +43,7 @@ struct Settings {
     std::string window = "540x960";
 };
 
-// A child process with its stderr in a file.
+// A child process with its log (stdout and stderr) in a file.
 struct Child {
     pid_t pid = -1;
     fs::path log;
@@ -69,8 +69,8 @@ std::optional<Child> spawn(const std::vector<std::string>& args,
     argv.push_back(nullptr);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
     pid_t pid = -1;
     const int rc = posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&files);

@@ -185,6 +185,8 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(double dt) override;
+    // The per-frame work waits for a landed shot.
+    bool updateWanted() const override { return shouldPlayBubbleRemoveAnimation_; }
     void onUpdate(double dt);
 
     // --- BoardHost ---

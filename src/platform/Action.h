@@ -36,6 +36,12 @@ public:
     virtual Ptr clone() const = 0;
     // The action played backwards, or null (logged) for kinds that have no reverse.
     virtual Ptr reverse() const;
+    // True when stepping it changes nothing but how its target is drawn (its
+    // place, size, turn, colour, opacity or picture): no callback, no showing,
+    // hiding or removing. While its target is hidden such an action does not
+    // keep the frame loop awake; the next frame that runs steps it by all the
+    // time that passed, which leaves it where per-frame steps would have.
+    virtual bool changesOnlyItsTarget() const { return false; }
 
     // Null unless the action is running.
     Node* getTarget() const { return target_; }

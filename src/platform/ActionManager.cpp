@@ -247,9 +247,14 @@ void ActionManager::update(double dt) {
 
 bool ActionManager::hasActiveActions() const {
     for (const auto& e : entries_) {
-        if (!e->removed && !isTargetPaused(e->target)) {
-            return true;
+        if (e->removed || isTargetPaused(e->target)) {
+            continue;
         }
+        // Nothing of it shows or happens while its target is hidden.
+        if (e->action->changesOnlyItsTarget() && !e->target->isDrawn()) {
+            continue;
+        }
+        return true;
     }
     for (const auto& q : queues_) {
         if (!q->removed && !isTargetPaused(q->target)) {

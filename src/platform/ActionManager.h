@@ -42,7 +42,9 @@ public:
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     size_t getNumberOfRunningActions() const { return entries_.size(); }
     // True while an action or a queue of a target that is not paused would be
-    // stepped by the next pass (the frame loop may sleep only when none is).
+    // stepped by the next pass (the frame loop may sleep only when none is);
+    // an action that changes only how its target is drawn counts only while
+    // that target is drawn.
     bool hasActiveActions() const;
 
     void pauseTarget(const Node* target);

@@ -25,6 +25,7 @@ public:
     void stop() override;
     void update(double t) override;
     Action::Ptr clone() const override { return create(animation_); }
+    bool changesOnlyItsTarget() const override { return true; }
     // The frames in reverse order.
     Action::Ptr reverse() const override;
     const Animation::Ptr& getAnimation() const { return animation_; }

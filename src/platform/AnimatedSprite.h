@@ -30,6 +30,8 @@ public:
     // was stopped, or was missing); false before the first play and while one
     // plays, also while paused. A looping animation is never done.
     bool isAnimationDone() const;
+    // An animation was asked for (it plays or has played).
+    bool isAnimationRequested() const { return requested_; }
 
 private:
     std::weak_ptr<Action> playing_;

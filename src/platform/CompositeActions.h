@@ -6,6 +6,7 @@
 // Progress that runs backwards (an overshooting ease around a composite)
 // does not undo steps already finished.
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     void stop() override;
     void update(double t) override;
     Action::Ptr clone() const override;
+    bool changesOnlyItsTarget() const override {
+        return std::all_of(actions_.begin(), actions_.end(),
+                           [](const auto& a) { return a && a->changesOnlyItsTarget(); });
+    }
     Action::Ptr reverse() const override;
     const std::vector<FiniteTimeAction::Ptr>& getActions() const { return actions_; }
 
@@ -51,6 +56,10 @@ public:
     void stop() override;
     void update(double t) override;
     Action::Ptr clone() const override;
+    bool changesOnlyItsTarget() const override {
+        return std::all_of(actions_.begin(), actions_.end(),
+                           [](const auto& a) { return a && a->changesOnlyItsTarget(); });
+    }
     Action::Ptr reverse() const override;
 
     Spawn(std::vector<FiniteTimeAction::Ptr> actions, double duration);
@@ -69,6 +78,7 @@ public:
     void stop() override;
     void update(double t) override;
     Action::Ptr clone() const override { return create(cloneAs(inner_), times_); }
+    bool changesOnlyItsTarget() const override { return inner_ && inner_->changesOnlyItsTarget(); }
     Action::Ptr reverse() const override;
 
     Repeat(FiniteTimeAction::Ptr action, unsigned times);
@@ -91,6 +101,7 @@ public:
     void step(double dt) override;
     bool isDone() const override { return false; }
     Action::Ptr clone() const override { return create(cloneAs(inner_)); }
+    bool changesOnlyItsTarget() const override { return inner_ && inner_->changesOnlyItsTarget(); }
     Action::Ptr reverse() const override;
     const ActionInterval::Ptr& getInnerAction() const { return inner_; }
 
@@ -110,6 +121,7 @@ public:
     void step(double dt) override;
     bool isDone() const override { return inner_->isDone(); }
     Action::Ptr clone() const override { return create(inner_->clone(), speed_); }
+    bool changesOnlyItsTarget() const override { return inner_ && inner_->changesOnlyItsTarget(); }
     Action::Ptr reverse() const override;
     void setSpeed(double speed) { speed_ = speed; }
     double getSpeed() const { return speed_; }

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -10,6 +14,7 @@
 #include "platform/BMFontConfiguration.h"
 #include "platform/Clock.h"
 #include "platform/Fault.h"
+#include "platform/LogSink.h"
 #include "platform/PictureDecoder.h"
 #include "platform/SpriteFrameCache.h"
 
@@ -73,6 +78,13 @@ void Director::purge() {
 
 bool Director::init(const DirectorOptions& options) {
     options_ = options;
+#if defined(__GLIBC__)
+    // Pictures and textures are large buffers freed on other threads than
+    // those that made them. With a fixed threshold glibc maps each on its own
+    // and gives it back when freed, instead of raising the threshold and
+    // keeping freed pictures in its heaps.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // Textures of an earlier renderer are dead once it is replaced.
     textures_.removeAll();
     initialised_ = renderer_.init(options.width, options.height, options.headless, options.title,
@@ -88,7 +100,7 @@ bool Director::init(const DirectorOptions& options) {
 
 void Director::runWithScene(const Scene::Ptr& scene) {
     if (!scene) {
-        std::fprintf(stderr, "Director: runWithScene without a scene\n");
+        logFormat("Director: runWithScene without a scene");
         return;
     }
     if (running_) {
@@ -101,7 +113,7 @@ void Director::runWithScene(const Scene::Ptr& scene) {
 
 void Director::replaceScene(const Scene::Ptr& scene) {
     if (!scene) {
-        std::fprintf(stderr, "Director: replaceScene without a scene\n");
+        logFormat("Director: replaceScene without a scene");
         return;
     }
     if (!running_) {
@@ -207,6 +219,7 @@ void Director::handleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     SceneChanges::mark();
+                    renderer_.invalidate();
                     break;
                 default:
                     break;
@@ -260,7 +273,32 @@ void Director::runFrame(double dt) {
     }
     ++frames_;
     totalTime_ += dt;
-    if (frames_ == 1 && firstFrameHook_) {
+    releaseIdlePictures();
+    if (renderer_.drawnFrames() > 0) {
+        firstFramePresented();
+    }
+}
+
+void Director::releaseIdlePictures() {
+    // Once a second of game time is plenty for pictures left for seconds.
+    if (totalTime_ < nextPictureSweep_) {
+        return;
+    }
+    nextPictureSweep_ = totalTime_ + 1.0;
+    const std::vector<uint64_t> shown = renderer_.texturesShown();
+    textures_.releaseIdle(
+        [&](uint64_t id) { return std::binary_search(shown.begin(), shown.end(), id); }, totalTime_,
+        kPictureIdleSeconds);
+}
+
+void Director::firstFramePresented() {
+    if (firstPresented_) {
+        return;
+    }
+    firstPresented_ = true;
+    // Start-up timing (bench_startup) reads this clock against its own.
+    logFormat("Director: first frame presented at monotonic %.6f s", monotonicSeconds());
+    if (firstFrameHook_) {
         std::function<void()> hook = std::move(firstFrameHook_);
         firstFrameHook_ = nullptr;
         guardCall(hook);
@@ -298,10 +336,17 @@ void Director::wakeUp() {
 
 int Director::mainLoop() {
     if (!initialised_) {
-        std::fprintf(stderr, "Director: mainLoop before a successful init\n");
+        logFormat("Director: mainLoop before a successful init");
         return 1;
     }
     renderer_.setKeepLastFrame(!options_.screenshotPath.empty());
+    // The first scene is shown before the first frame runs its timers: the
+    // loading scene is on screen when its work runs, on the frame after.
+    if (running_ && frames_ == 0 && renderer_.drawnFrames() == 0) {
+        SceneChanges::take();
+        drawScene();
+        firstFramePresented();
+    }
     double last = monotonicSeconds();
     bool first = true;
     // A planned sleep is frame time that passed, not a stall to cut short.
@@ -335,7 +380,8 @@ int Director::mainLoop() {
         }
     }
     // Frames drawn against frames run tell what the skipping saved.
-    std::fprintf(stderr, "Director: %ld frames run, %ld drawn\n", frames_, renderer_.drawnFrames());
+    logFormat("Director: %ld frames run, %ld drawn, %ld of them by regions", frames_,
+              renderer_.drawnFrames(), renderer_.regionFrames());
     int code = 0;
     if (!options_.screenshotPath.empty() && !renderer_.saveScreenshot(options_.screenshotPath)) {
         code = 1;

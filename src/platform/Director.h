@@ -84,9 +84,13 @@ public:
             SceneChanges::mark();
         }
     }
-    // Frames in which nothing changed are skipped (the default); off, every
-    // frame is drawn (tests compare the two).
-    void setSkipUnchangedFrames(bool on) { skipUnchanged_ = on; }
+    // Frames in which nothing changed are skipped, and the software renderer
+    // redraws only what a frame changed (the default); off, every frame is
+    // drawn whole (tests compare the two).
+    void setSkipUnchangedFrames(bool on) {
+        skipUnchanged_ = on;
+        renderer_.setRedrawChangedRegionsOnly(on);
+    }
     bool skipsUnchangedFrames() const { return skipUnchanged_; }
     // Frames drawn and presented, apart from the frames run.
     long getDrawnFrameCount() const { return renderer_.drawnFrames(); }
@@ -121,7 +125,8 @@ public:
     }
     // Ends the loop's sleep early; safe from any thread.
     static void wakeUp();
-    // Called once after the first frame was presented (start-up timing).
+    // Called once after the first frame was presented (start-up timing). The
+    // loop presents the first scene before its first frame runs.
     void setFirstFrameHook(std::function<void()> hook) { firstFrameHook_ = std::move(hook); }
     // The app's background and foreground notifications (window minimised/restored).
     void setLifecycleHandlers(std::function<void()> onBackground,
@@ -145,6 +150,12 @@ private:
     void swapScene();
     void drawScene();
     void waitForEvents(double seconds);
+    // Logs the time of the first presentation and runs the first-frame hook.
+    void firstFramePresented();
+    // Lets go of the pixels of pictures from files that no frame has shown
+    // for a while (TextureCache::releaseIdle).
+    void releaseIdlePictures();
+    static constexpr double kPictureIdleSeconds = 10;
 
     DirectorOptions options_;
     bool initialised_ = false;
@@ -165,8 +176,10 @@ private:
     Vec2 touchLocation_;
     long frames_ = 0;
     double totalTime_ = 0;
+    double nextPictureSweep_ = 0;
     bool skipUnchanged_ = true;
     bool drawNextFrame_ = false;  // the next frame is drawn whatever happens
+    bool firstPresented_ = false;
     size_t everyFrameHooks_ = 0;
     std::vector<FrameHook> frameStartHooks_;
     std::function<void()> firstFrameHook_;

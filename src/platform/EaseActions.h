@@ -45,6 +45,7 @@ public:
     void stop() override;
     void update(double t) override;
     Action::Ptr clone() const override { return create(kind_, cloneAs(inner_), param_); }
+    bool changesOnlyItsTarget() const override { return inner_ && inner_->changesOnlyItsTarget(); }
     // The inner action reversed, with the mirrored curve (in <-> out).
     Action::Ptr reverse() const override;
     EaseKind getKind() const { return kind_; }

@@ -46,6 +46,7 @@ class FlipX : public ActionInstant {
 public:
     static std::shared_ptr<FlipX> create(bool flipped) { return std::make_shared<FlipX>(flipped); }
     Action::Ptr clone() const override { return create(flipped_); }
+    bool changesOnlyItsTarget() const override { return true; }
     Action::Ptr reverse() const override { return create(!flipped_); }
     explicit FlipX(bool flipped) : flipped_(flipped) {}
 
@@ -61,6 +62,7 @@ class FlipY : public ActionInstant {
 public:
     static std::shared_ptr<FlipY> create(bool flipped) { return std::make_shared<FlipY>(flipped); }
     Action::Ptr clone() const override { return create(flipped_); }
+    bool changesOnlyItsTarget() const override { return true; }
     Action::Ptr reverse() const override { return create(!flipped_); }
     explicit FlipY(bool flipped) : flipped_(flipped) {}
 
@@ -77,6 +79,7 @@ public:
         return std::make_shared<Place>(position);
     }
     Action::Ptr clone() const override { return create(position_); }
+    bool changesOnlyItsTarget() const override { return true; }
     explicit Place(const Vec2& position) : position_(position) {}
 
 protected:

@@ -19,6 +19,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(double t) override;
     Action::Ptr clone() const override { return create(getDuration(), delta_); }
+    bool changesOnlyItsTarget() const override { return true; }
     Action::Ptr reverse() const override { return create(getDuration(), delta_ * -1); }
 
     explicit MoveBy(double duration, const Vec2& delta) : ActionInterval(duration), delta_(delta) {}
@@ -36,6 +37,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(double t) override;
     Action::Ptr clone() const override { return create(getDuration(), end_); }
+    bool changesOnlyItsTarget() const override { return true; }
 
     explicit MoveTo(double duration, const Vec2& end) : ActionInterval(duration), end_(end) {}
 
@@ -57,6 +59,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(double t) override;
     Action::Ptr clone() const override;
+    bool changesOnlyItsTarget() const override { return true; }
 
     QuadBezierTo(double duration, bool hasStart, const Vec2& start, const Vec2& control,
                  const Vec2& end)
@@ -79,6 +82,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(double t) override;
     Action::Ptr clone() const override { return create(getDuration(), endX_, endY_); }
+    bool changesOnlyItsTarget() const override { return true; }
 
     ScaleTo(double duration, double sx, double sy)
         : ActionInterval(duration), endX_(sx), endY_(sy) {}
@@ -110,6 +114,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(double t) override;
     Action::Ptr clone() const override { return create(getDuration(), end_); }
+    bool changesOnlyItsTarget() const override { return true; }
 
     RotateTo(double duration, double degrees) : ActionInterval(duration), end_(degrees) {}
 
@@ -124,6 +129,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(double t) override;
     Action::Ptr clone() const override { return create(getDuration(), delta_); }
+    bool changesOnlyItsTarget() const override { return true; }
     Action::Ptr reverse() const override { return create(getDuration(), -delta_); }
 
     RotateBy(double duration, double degrees) : ActionInterval(duration), delta_(degrees) {}
@@ -140,6 +146,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(double t) override;
     Action::Ptr clone() const override { return create(getDuration(), end_); }
+    bool changesOnlyItsTarget() const override { return true; }
 
     FadeTo(double duration, uint8_t opacity) : ActionInterval(duration), end_(opacity) {}
 
@@ -172,6 +179,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(double t) override;
     Action::Ptr clone() const override { return create(getDuration(), end_); }
+    bool changesOnlyItsTarget() const override { return true; }
 
     TintTo(double duration, const Color3B& color) : ActionInterval(duration), end_(color) {}
 
@@ -187,6 +195,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(double t) override;
     Action::Ptr clone() const override { return create(getDuration(), dr_, dg_, db_); }
+    bool changesOnlyItsTarget() const override { return true; }
     Action::Ptr reverse() const override { return create(getDuration(), -dr_, -dg_, -db_); }
 
     TintBy(double duration, int dr, int dg, int db)
@@ -202,6 +211,7 @@ public:
     static std::shared_ptr<DelayTime> create(double duration);
     void update(double) override {}
     Action::Ptr clone() const override { return create(getDuration()); }
+    bool changesOnlyItsTarget() const override { return true; }
     Action::Ptr reverse() const override { return create(getDuration()); }
     explicit DelayTime(double duration) : ActionInterval(duration) {}
 };

@@ -375,7 +375,7 @@ void Node::scheduleUpdate(int priority) {
             Ptr keep = weak_from_this().lock();
             update(dt);
         },
-        priority, !running_);
+        priority, !running_, [this] { return updateWanted(); });
 }
 
 void Node::unscheduleUpdate() {

@@ -163,15 +163,21 @@ public:
     // Changes to other nodes are drawn by no frame; entering the running
     // scene or being shown marks a change of its own.
     void markChanged() const {
-        if (!running_ || SceneChanges::pending()) {
-            return;
+        if (!SceneChanges::pending() && isDrawn()) {
+            SceneChanges::mark();
+        }
+    }
+    // In the running scene and shown: it and every ancestor visible.
+    bool isDrawn() const {
+        if (!running_) {
+            return false;
         }
         for (const Node* n = this; n != nullptr; n = n->parent_) {
             if (!n->visible_) {
-                return;
+                return false;
             }
         }
-        SceneChanges::mark();
+        return true;
     }
 
     // --- transforms ---
@@ -204,6 +210,10 @@ public:
     void scheduleUpdate(int priority = 0);
     void unscheduleUpdate();
     virtual void update(double dt) {}
+    // Whether the next update would do anything. Kinds whose update does
+    // nothing in some states (a particle system with nothing to move or
+    // emit) say so, and then let the frame loop sleep.
+    virtual bool updateWanted() const { return true; }
     ScheduleHandle schedule(Scheduler::Callback cb, double interval);
     ScheduleHandle scheduleOnce(Scheduler::Callback cb, double delay);
     void unschedule(ScheduleHandle handle);

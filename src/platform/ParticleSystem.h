@@ -146,6 +146,10 @@ public:
 
     void onEnter() override;
     void update(double dt) override;
+    // Stopped with no particle left, it has nothing to move, emit or remove.
+    bool updateWanted() const override {
+        return active_ || !particles_.empty() || (autoRemove_ && getParent() != nullptr);
+    }
     void draw(Renderer& renderer, const AffineTransform& world, double opacity) override;
 
 private:

@@ -2,8 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 
 namespace platform {
 
@@ -31,6 +35,53 @@ unsigned workerCount() {
 }
 
 constexpr int kSmallestHalved = 64;
+
+// Decoded pictures nobody has taken yet, beyond which the workers wait: a
+// screen's pictures fit, pictures loaded for later screens do not pile up.
+constexpr size_t kLookAheadBytes = 8u << 20;
+// Larger picture files are refused unread.
+constexpr std::streamoff kMaxFileBytes = 64 << 20;
+
+std::optional<std::string> readPictureFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        return std::nullopt;
+    }
+    const std::streamoff size = in.tellg();
+    if (size < 0 || size > kMaxFileBytes) {
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), size)) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// The job's bytes, or its file's, decoded.
+DecodedPicture decodeSource(const std::string& bytes, const std::string& path, int maxSide,
+                            bool halve) {
+    if (!bytes.empty() || path.empty()) {
+        return decodePicture(bytes, maxSide, halve);
+    }
+    const std::optional<std::string> file = readPictureFile(path);
+    if (!file) {
+        DecodedPicture failed;
+        failed.error = "cannot read " + path;
+        return failed;
+    }
+    return decodePicture(*file, maxSide, halve);
+}
+
+size_t pixelBytes(const DecodedPicture& p) {
+    return p.rgba ? static_cast<size_t>(p.rgba->pitch) * static_cast<size_t>(p.rgba->h) : 0;
+}
+
+// Gives the strings' memory back, not only their contents.
+void release(std::string& s) {
+    std::string().swap(s);
+}
 
 SurfacePtr halved(const SDL_Surface& rgba) {
     const int w = rgba.w, h = rgba.h;
@@ -122,8 +173,29 @@ void PictureDecoder::startWorkers() {
 
 std::shared_ptr<PictureDecoder::Job> PictureDecoder::submit(std::string bytes, int maxSide,
                                                             bool halve) {
+    return enqueue(std::move(bytes), {}, maxSide, halve);
+}
+
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::submitFile(std::string path, int maxSide,
+                                                                bool halve) {
+    return enqueue({}, std::move(path), maxSide, halve);
+}
+
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::parkFile(std::string path, int maxSide,
+                                                              bool halve) {
+    auto job = std::make_shared<Job>();
+    job->path = std::move(path);
+    job->maxSide = maxSide;
+    job->halve = halve;
+    job->state = Job::State::Parked;
+    return job;
+}
+
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::enqueue(std::string bytes, std::string path,
+                                                             int maxSide, bool halve) {
     auto job = std::make_shared<Job>();
     job->bytes = std::move(bytes);
+    job->path = std::move(path);
     job->maxSide = maxSide;
     job->halve = halve;
     {
@@ -137,50 +209,111 @@ std::shared_ptr<PictureDecoder::Job> PictureDecoder::submit(std::string bytes, i
     return job;
 }
 
+void PictureDecoder::forget(const std::shared_ptr<Job>& job) {
+    if (auto it = std::find(held_.begin(), held_.end(), job); it != held_.end()) {
+        held_.erase(it);
+        heldBytes_ -= job->resultBytes;
+        // Room for the workers again.
+        wake_.notify_all();
+    }
+}
+
+void PictureDecoder::dropStale(Clock::time_point now) {
+    // Held in the order they were decoded: the oldest first.
+    while (!held_.empty() && held_.front()->doneAt + holdFor_ <= now) {
+        const std::shared_ptr<Job> job = held_.front();
+        held_.erase(held_.begin());
+        heldBytes_ -= job->resultBytes;
+        job->result = DecodedPicture{};
+        job->resultBytes = 0;
+        job->state = Job::State::Parked;
+    }
+}
+
 DecodedPicture PictureDecoder::take(const std::shared_ptr<Job>& job) {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (job->state == Job::State::Queued) {
-        // Nobody has started it: decoding it here is quicker than waiting.
-        std::erase(queue_, job);
-        job->state = Job::State::Running;
-        lock.unlock();
-        DecodedPicture result = decodePicture(job->bytes, job->maxSide, job->halve);
-        lock.lock();
-        job->bytes.clear();
+    done_.wait(lock, [&] { return job->state != Job::State::Running; });
+    if (job->state == Job::State::Done) {
+        forget(job);
         job->state = Job::State::Taken;
-        return result;
+        release(job->bytes);
+        release(job->path);
+        return std::move(job->result);
     }
-    done_.wait(lock, [&] { return job->state == Job::State::Done; });
+    if (job->state == Job::State::Taken) {
+        DecodedPicture gone;
+        gone.error = "taken already";
+        return gone;
+    }
+    // Queued, or let go: decoding it here is quicker than waiting.
+    std::erase(queue_, job);
+    job->state = Job::State::Running;
+    lock.unlock();
+    DecodedPicture result = decodeSource(job->bytes, job->path, job->maxSide, job->halve);
+    lock.lock();
+    release(job->bytes);
+    release(job->path);
     job->state = Job::State::Taken;
-    return std::move(job->result);
+    done_.notify_all();
+    return result;
 }
 
 void PictureDecoder::abandon(const std::shared_ptr<Job>& job) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (job->state == Job::State::Queued) {
-        std::erase(queue_, job);
-        job->state = Job::State::Taken;
-        job->bytes.clear();
+    if (job->state == Job::State::Running || job->state == Job::State::Taken) {
+        return;
     }
+    std::erase(queue_, job);
+    forget(job);
+    job->result = DecodedPicture{};
+    job->state = Job::State::Taken;
+    release(job->bytes);
+    release(job->path);
+}
+
+void PictureDecoder::setHoldTime(std::chrono::milliseconds t) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        holdFor_ = t;
+    }
+    wake_.notify_all();
+}
+
+size_t PictureDecoder::heldBytes() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return heldBytes_;
 }
 
 void PictureDecoder::workerMain() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        dropStale(Clock::now());
         if (stopping_) {
             return;
         }
-        std::shared_ptr<Job> job = queue_.front();
-        queue_.pop_front();
-        job->state = Job::State::Running;
-        lock.unlock();
-        DecodedPicture result = decodePicture(job->bytes, job->maxSide, job->halve);
-        lock.lock();
-        job->bytes.clear();
-        job->result = std::move(result);
-        job->state = Job::State::Done;
-        done_.notify_all();
+        if (!queue_.empty() && heldBytes_ < kLookAheadBytes) {
+            // The newest first: a screen loads its pictures just before it
+            // draws them.
+            std::shared_ptr<Job> job = queue_.back();
+            queue_.pop_back();
+            job->state = Job::State::Running;
+            lock.unlock();
+            DecodedPicture result = decodeSource(job->bytes, job->path, job->maxSide, job->halve);
+            lock.lock();
+            job->resultBytes = pixelBytes(result);
+            job->result = std::move(result);
+            job->state = Job::State::Done;
+            job->doneAt = Clock::now();
+            held_.push_back(job);
+            heldBytes_ += job->resultBytes;
+            done_.notify_all();
+            continue;
+        }
+        if (held_.empty()) {
+            wake_.wait(lock);
+        } else {
+            wake_.wait_until(lock, held_.front()->doneAt + holdFor_);
+        }
     }
 }
 

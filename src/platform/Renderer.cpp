@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
+#include "platform/LogSink.h"
 #include "platform/RendererProbe.h"
 
 namespace platform {
@@ -48,7 +50,7 @@ bool Renderer::init(int width, int height, bool headless, const std::string& tit
                     RendererMode mode) {
     shutdown();
     if (width <= 0 || height <= 0) {
-        std::fprintf(stderr, "Renderer: bad window size %dx%d\n", width, height);
+        logFormat("Renderer: bad window size %dx%d", width, height);
         return false;
     }
     width_ = width;
@@ -67,7 +69,7 @@ bool Renderer::init(int width, int height, bool headless, const std::string& tit
     // Headless needs no video subsystem, only events for the frame loop.
     uint32_t wanted = headless_ ? SDL_INIT_EVENTS : SDL_INIT_VIDEO;
     if (SDL_InitSubSystem(wanted) != 0) {
-        std::fprintf(stderr, "Renderer: cannot start SDL: %s\n", SDL_GetError());
+        logFormat("Renderer: cannot start SDL: %s", SDL_GetError());
         return false;
     }
     subsystems_ = wanted;
@@ -75,8 +77,7 @@ bool Renderer::init(int width, int height, bool headless, const std::string& tit
     if (headless_) {
         offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         if (offscreen_ == nullptr) {
-            std::fprintf(stderr, "Renderer: cannot create the offscreen target: %s\n",
-                         SDL_GetError());
+            logFormat("Renderer: cannot create the offscreen target: %s", SDL_GetError());
             shutdown();
             return false;
         }
@@ -85,14 +86,14 @@ bool Renderer::init(int width, int height, bool headless, const std::string& tit
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    width, height, SDL_WINDOW_SHOWN);
         if (window_ == nullptr) {
-            std::fprintf(stderr, "Renderer: cannot open a window: %s\n", SDL_GetError());
+            logFormat("Renderer: cannot open a window: %s", SDL_GetError());
             shutdown();
             return false;
         }
         renderer_ = openWindowRenderer(mode, probed);
     }
     if (renderer_ == nullptr) {
-        std::fprintf(stderr, "Renderer: cannot create a renderer: %s\n", SDL_GetError());
+        logFormat("Renderer: cannot create a renderer: %s", SDL_GetError());
         shutdown();
         return false;
     }
@@ -115,29 +116,26 @@ SDL_Renderer* Renderer::openWindowRenderer(RendererMode mode,
         if (accelerated != nullptr) {
             const AcceleratedRendererInfo info = describeRenderer(accelerated);
             if (chooseRenderer(mode, info) == RendererKind::Accelerated) {
-                std::fprintf(stderr, "Renderer: accelerated, %s %s\n", info.name.c_str(),
-                             info.driver.c_str());
+                logFormat("Renderer: accelerated, %s %s", info.name.c_str(), info.driver.c_str());
                 return accelerated;
             }
             SDL_DestroyRenderer(accelerated);
         }
-        std::fprintf(stderr, "Renderer: no accelerated renderer (%s), using software\n",
-                     SDL_GetError());
+        logFormat("Renderer: no accelerated renderer (%s), using software", SDL_GetError());
     } else if (mode == RendererMode::Auto) {
         if (chooseRenderer(mode, probed) == RendererKind::Accelerated) {
             if (SDL_Renderer* accelerated =
                     SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED)) {
-                std::fprintf(stderr, "Renderer: accelerated, %s %s\n", probed->name.c_str(),
-                             probed->driver.c_str());
+                logFormat("Renderer: accelerated, %s %s", probed->name.c_str(),
+                          probed->driver.c_str());
                 return accelerated;
             }
-            std::fprintf(stderr, "Renderer: the accelerated renderer did not open (%s)\n",
-                         SDL_GetError());
+            logFormat("Renderer: the accelerated renderer did not open (%s)", SDL_GetError());
         }
-        std::fprintf(stderr, "Renderer: software (%s%s%s)\n",
-                     probed ? probed->name.c_str() : "no accelerated renderer",
-                     probed && !probed->driver.empty() ? " on " : "",
-                     probed ? probed->driver.c_str() : "");
+        logFormat("Renderer: software (%s%s%s)",
+                  probed ? probed->name.c_str() : "no accelerated renderer",
+                  probed && !probed->driver.empty() ? " on " : "",
+                  probed ? probed->driver.c_str() : "");
     }
     // The window's framebuffer is drawn into and presented as it is: SDL would
     // otherwise copy it through an OpenGL texture every frame, which on a
@@ -149,8 +147,11 @@ SDL_Renderer* Renderer::openWindowRenderer(RendererMode mode,
 void Renderer::shutdown() {
     scaledCopies_.clear();
     white_.reset();
-    vertices_.clear();
-    indices_.clear();
+    frame_.clear();
+    last_.clear();
+    haveLast_ = false;
+    batchVertices_.clear();
+    batchIndices_.clear();
     batchTexture_ = nullptr;
     if (renderer_ != nullptr) {
         // Sprites may outlive the renderer; their textures must not be freed twice.
@@ -180,19 +181,20 @@ void Renderer::beginFrame(const Color4B& clear) {
     drawCalls_ = 0;
     rasterSeconds_ = 0;
     batchUsed_ = false;
-    vertices_.clear();
-    indices_.clear();
     batchTexture_ = nullptr;
+    frame_.clear();
+    clear_ = clear;
     clip_.reset();
-    if (renderer_ == nullptr) {
-        return;
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    RasterTimer timer(rasterSeconds_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer_);
+    clipPx_.reset();
 }
+
+namespace {
+
+SDL_BlendMode blendModeFor(bool additive, bool opaque) {
+    return additive ? SDL_BLENDMODE_ADD : opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
 
 void Renderer::drawQuad(const Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4],
                         const Color4B& tint, bool additive) {
@@ -210,38 +212,33 @@ void Renderer::drawQuad(const Texture2D* texture, const Vec2 corners[4], const V
     }
     auto vertex = [&](int i) {
         // Window points are y up; SDL's pixels are y down.
-        return Vertex{static_cast<float>(corners[i].x),
-                      static_cast<float>(height_ - corners[i].y),
-                      tint.r,
-                      tint.g,
-                      tint.b,
-                      tint.a,
-                      static_cast<float>(uv[i].x),
-                      static_cast<float>(uv[i].y)};
+        return DrawVertex{static_cast<float>(corners[i].x),
+                          static_cast<float>(height_ - corners[i].y),
+                          tint.r,
+                          tint.g,
+                          tint.b,
+                          tint.a,
+                          static_cast<float>(uv[i].x),
+                          static_cast<float>(uv[i].y)};
     };
-    const int base = static_cast<int>(vertices_.size());
+    DrawOp op;
+    op.texture = texture->id();
+    op.sdl = texture->sdl();
+    op.blend = blendModeFor(additive, false);
     // SDL's software renderer copies two triangles sharing an edge of an upright
     // rectangle as a plain rect, taking the texture's orientation from two
     // corners only: a picture turned by 90 degrees would come out mirrored.
     // Such quads get unshared vertices, which SDL draws as real triangles.
     if (software_ && (vertex(0).y == vertex(1).y) != (vertex(0).v == vertex(1).v)) {
-        for (int i : {0, 1, 2, 0, 2, 3}) {
-            vertices_.push_back(vertex(i));
-            indices_.push_back(static_cast<int>(vertices_.size()) - 1);
-        }
+        const DrawVertex unshared[6] = {vertex(0), vertex(1), vertex(2),
+                                        vertex(0), vertex(2), vertex(3)};
+        op.cut = clipPx_;
+        frame_.addTriangles(op, unshared, 6, width_, height_);
         return;
     }
-    for (int i = 0; i < 4; ++i) {
-        vertices_.push_back(vertex(i));
-    }
-    // Split along the lower-right to upper-left diagonal: SDL's software
-    // renderer recognises only that split of an upright rectangle as a plain
-    // copy; the other one goes through its triangle filler, which samples
-    // small textures visibly off (a 4-pixel picture stretched 4 times showed
-    // its halves as 11 and 5 pixels).
-    for (int i : {0, 1, 3, 1, 2, 3}) {
-        indices_.push_back(base + i);
-    }
+    const DrawVertex shared[4] = {vertex(0), vertex(1), vertex(2), vertex(3)};
+    op.cut = clipPx_;
+    frame_.addTriangles(op, shared, 4, width_, height_);
 }
 
 void Renderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
@@ -252,11 +249,8 @@ void Renderer::fillQuad(const Vec2 corners[4], const Color4B& color) {
 void Renderer::setClipRect(const std::optional<Rect>& rect) {
     flush();
     clip_ = rect;
-    if (renderer_ == nullptr) {
-        return;
-    }
     if (!rect) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        clipPx_.reset();
         return;
     }
     // Window points are y up; SDL's pixels are y down. Edges are rounded as
@@ -265,27 +259,17 @@ void Renderer::setClipRect(const std::optional<Rect>& rect) {
     const long x1 = std::lround(rect->maxX());
     const long y0 = std::lround(height_ - rect->maxY());
     const long y1 = std::lround(height_ - rect->minY());
-    const SDL_Rect cut{static_cast<int>(x0), static_cast<int>(y0),
-                       static_cast<int>(std::max(1L, x1 - x0)),
-                       static_cast<int>(std::max(1L, y1 - y0))};
-    SDL_RenderSetClipRect(renderer_, &cut);
+    clipPx_ =
+        SDL_Rect{static_cast<int>(x0), static_cast<int>(y0),
+                 static_cast<int>(std::max(1L, x1 - x0)), static_cast<int>(std::max(1L, y1 - y0))};
 }
 
 void Renderer::flush() {
-    submitGeometry();
     if (batchUsed_) {
         ++drawCalls_;
         batchUsed_ = false;
     }
 }
-
-namespace {
-
-SDL_BlendMode blendModeFor(bool additive, bool opaque) {
-    return additive ? SDL_BLENDMODE_ADD : opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-}
-
-}  // namespace
 
 bool Renderer::copyAsRect(const Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4],
                           const Color4B& tint) {
@@ -332,7 +316,12 @@ bool Renderer::copyAsRect(const Texture2D* texture, const Vec2 corners[4], const
     if (x1 <= x0 || y1 <= y0) {
         return true;  // covers no pixel centre
     }
-    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    DrawOp op;
+    op.texture = texture->id();
+    op.sdl = tex;
+    op.src = src;
+    op.dst = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+    op.tint = tint;
     // The picture is mirrored where its coordinates run against the corners:
     // u should grow from the left corner to the right one, v from top to bottom.
     int flip = SDL_FLIP_NONE;
@@ -342,66 +331,175 @@ bool Renderer::copyAsRect(const Texture2D* texture, const Vec2 corners[4], const
     if ((corners[3].y > corners[0].y) != (uv[0].y > uv[3].y)) {
         flip |= SDL_FLIP_VERTICAL;
     }
-    submitGeometry();
-    RasterTimer timer(rasterSeconds_);
+    op.flip = static_cast<SDL_RendererFlip>(flip);
     // A picture drawn scaled or tinted at a steady size and colour is copied
     // plainly from its prepared copy, which the software blitter does fast.
-    SDL_Texture* from = tex;
-    const SDL_Rect* fromRect = &src;
-    const int w = static_cast<int>(dst.w);
-    const int h = static_cast<int>(dst.h);
+    const int w = static_cast<int>(op.dst.w);
+    const int h = static_cast<int>(op.dst.h);
     const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
-    Uint8 modR = tint.r, modG = tint.g, modB = tint.b;
     if (flip == SDL_FLIP_NONE && (w != src.w || h != src.h || tinted)) {
         const SDL_Color rgb{tint.r, tint.g, tint.b, 255};
         if (SDL_Texture* prepared =
                 scaledCopies_.find(renderer_, tex, texture->id(), src, w, h, rgb)) {
-            from = prepared;
-            fromRect = nullptr;
-            modR = modG = modB = 255;
+            op.sdl = prepared;
+            op.prepared = true;
         }
     }
     // An opaque picture drawn untinted by alpha needs no blending.
     const bool opaque = !batchAdditive_ && tint.a == 255 && texture->isOpaque();
-    SDL_SetTextureBlendMode(from, blendModeFor(batchAdditive_, opaque));
-    SDL_SetTextureColorMod(from, modR, modG, modB);
-    SDL_SetTextureAlphaMod(from, tint.a);
-    // SDL's software copy with a flip goes through its rotation path; only a
-    // mirrored picture pays for that.
-    const int failed = flip == SDL_FLIP_NONE
-                           ? SDL_RenderCopyF(renderer_, from, fromRect, &dst)
-                           : SDL_RenderCopyExF(renderer_, from, fromRect, &dst, 0.0, nullptr,
-                                               static_cast<SDL_RendererFlip>(flip));
-    if (failed != 0) {
-        std::fprintf(stderr, "Renderer: drawing failed: %s\n", SDL_GetError());
-    }
-    // Geometry carries its tint in the vertices; the texture's own stays neutral.
-    SDL_SetTextureColorMod(from, 255, 255, 255);
-    SDL_SetTextureAlphaMod(from, 255);
+    op.blend = blendModeFor(batchAdditive_, opaque);
+    // SDL's scaled and mirrored copies sample the picture from where the
+    // clipped rectangle starts, so only plain copies may be cut.
+    op.clippable = flip == SDL_FLIP_NONE && (op.prepared || (w == src.w && h == src.h));
+    op.cut = clipPx_;
+    frame_.addCopy(op, width_, height_);
     return true;
 }
 
-void Renderer::submitGeometry() {
-    if (vertices_.empty() || renderer_ == nullptr || batchTexture_ == nullptr) {
-        vertices_.clear();
-        indices_.clear();
+void Renderer::playCopy(const DrawOp& op) {
+    // A prepared copy is scaled and tinted already; only its alpha modulates.
+    const Uint8 r = op.prepared ? 255 : op.tint.r;
+    const Uint8 g = op.prepared ? 255 : op.tint.g;
+    const Uint8 b = op.prepared ? 255 : op.tint.b;
+    SDL_SetTextureBlendMode(op.sdl, op.blend);
+    SDL_SetTextureColorMod(op.sdl, r, g, b);
+    SDL_SetTextureAlphaMod(op.sdl, op.tint.a);
+    const SDL_Rect* from = op.prepared ? nullptr : &op.src;
+    // SDL's software copy with a flip goes through its rotation path; only a
+    // mirrored picture pays for that.
+    const int failed = op.flip == SDL_FLIP_NONE ? SDL_RenderCopyF(renderer_, op.sdl, from, &op.dst)
+                                                : SDL_RenderCopyExF(renderer_, op.sdl, from,
+                                                                    &op.dst, 0.0, nullptr, op.flip);
+    if (failed != 0) {
+        logFormat("Renderer: drawing failed: %s", SDL_GetError());
+    }
+    // Geometry carries its tint in the vertices; the texture's own stays neutral.
+    SDL_SetTextureColorMod(op.sdl, 255, 255, 255);
+    SDL_SetTextureAlphaMod(op.sdl, 255);
+}
+
+void Renderer::submitTriangles() {
+    if (batchVertices_.empty() || batchSdl_ == nullptr) {
+        batchVertices_.clear();
+        batchIndices_.clear();
         return;
     }
-    SDL_Texture* tex = batchTexture_->sdl();
-    if (tex != nullptr) {
-        RasterTimer timer(rasterSeconds_);
-        SDL_SetTextureBlendMode(tex, blendModeFor(batchAdditive_, false));
-        const int stride = static_cast<int>(sizeof(Vertex));
-        if (SDL_RenderGeometryRaw(renderer_, tex, &vertices_[0].x, stride,
-                                  reinterpret_cast<const SDL_Color*>(&vertices_[0].r), stride,
-                                  &vertices_[0].u, stride, static_cast<int>(vertices_.size()),
-                                  indices_.data(), static_cast<int>(indices_.size()),
-                                  static_cast<int>(sizeof(int))) != 0) {
-            std::fprintf(stderr, "Renderer: drawing failed: %s\n", SDL_GetError());
+    SDL_SetTextureBlendMode(batchSdl_, batchBlend_);
+    const int stride = static_cast<int>(sizeof(DrawVertex));
+    if (SDL_RenderGeometryRaw(renderer_, batchSdl_, &batchVertices_[0].x, stride,
+                              reinterpret_cast<const SDL_Color*>(&batchVertices_[0].r), stride,
+                              &batchVertices_[0].u, stride, static_cast<int>(batchVertices_.size()),
+                              batchIndices_.data(), static_cast<int>(batchIndices_.size()),
+                              static_cast<int>(sizeof(int))) != 0) {
+        logFormat("Renderer: drawing failed: %s", SDL_GetError());
+    }
+    batchVertices_.clear();
+    batchIndices_.clear();
+}
+
+void Renderer::play(const SDL_Rect* clip) {
+    batchSdl_ = nullptr;
+    // The cut SDL holds: the region's, narrowed by a clipping node's.
+    std::optional<SDL_Rect> held;
+    if (clip != nullptr) {
+        held = *clip;
+    }
+    for (const DrawOp& op : frame_.ops()) {
+        // Bounds lie within the op's own cut, so an op outside the region, or
+        // cut away entirely, draws nothing.
+        if (SDL_RectEmpty(&op.bounds) ||
+            (clip != nullptr && !SDL_HasIntersection(&op.bounds, clip))) {
+            continue;
+        }
+        std::optional<SDL_Rect> want = held;
+        if (op.cut) {
+            want = *op.cut;
+            if (clip != nullptr) {
+                SDL_IntersectRect(&*op.cut, clip, &*want);
+            }
+        } else if (clip != nullptr) {
+            want = *clip;
+        } else {
+            want.reset();
+        }
+        if (want.has_value() != held.has_value() || (want && !SDL_RectEquals(&*want, &*held))) {
+            submitTriangles();
+            SDL_RenderSetClipRect(renderer_, want ? &*want : nullptr);
+            held = want;
+        }
+        if (op.kind == DrawOp::Kind::Copy) {
+            submitTriangles();
+            playCopy(op);
+            continue;
+        }
+        if (op.sdl != batchSdl_ || op.blend != batchBlend_) {
+            submitTriangles();
+            batchSdl_ = op.sdl;
+            batchBlend_ = op.blend;
+        }
+        const int base = static_cast<int>(batchVertices_.size());
+        const DrawVertex* v = frame_.verticesOf(op);
+        batchVertices_.insert(batchVertices_.end(), v, v + op.vertexCount);
+        // Split along the lower-right to upper-left diagonal: SDL's software
+        // renderer recognises only that split of an upright rectangle as a
+        // plain copy; the other one goes through its triangle filler, which
+        // samples small textures visibly off (a 4-pixel picture stretched 4
+        // times showed its halves as 11 and 5 pixels).
+        if (op.vertexCount == 4) {
+            for (int i : {0, 1, 3, 1, 2, 3}) {
+                batchIndices_.push_back(base + i);
+            }
+        } else {
+            for (int i = 0; i < static_cast<int>(op.vertexCount); ++i) {
+                batchIndices_.push_back(base + i);
+            }
         }
     }
-    vertices_.clear();
-    indices_.clear();
+    submitTriangles();
+    if (held.has_value() != (clip != nullptr) || (held && !SDL_RectEquals(&*held, clip))) {
+        SDL_RenderSetClipRect(renderer_, clip);
+    }
+}
+
+void Renderer::drawWhole() {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+    SDL_RenderClear(renderer_);
+    play(nullptr);
+}
+
+void Renderer::drawRegions(const std::vector<SDL_Rect>& regions) {
+    for (const SDL_Rect& r : regions) {
+        SDL_RenderSetClipRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+        SDL_RenderFillRect(renderer_, &r);
+        play(&r);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Renderer::checkAgainstWhole() {
+    if (offscreen_ == nullptr) {
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    const size_t bytes = static_cast<size_t>(offscreen_->pitch) * offscreen_->h;
+    const auto* pixels = static_cast<const uint8_t*>(offscreen_->pixels);
+    checkCopy_.resize(bytes);
+    std::memcpy(checkCopy_.data(), pixels, bytes);
+    drawWhole();
+    SDL_RenderFlush(renderer_);
+    if (std::memcmp(checkCopy_.data(), pixels, bytes) == 0) {
+        return;
+    }
+    size_t at = 0;
+    while (checkCopy_[at] == pixels[at]) {
+        ++at;
+    }
+    logFormat("Renderer: frame %ld drawn by regions differs at pixel %zu,%zu", drawnFrames_,
+              at % offscreen_->pitch / 4, at / offscreen_->pitch);
+    ++regionMismatches_;
 }
 
 SDL_Surface* Renderer::readPixels() const {
@@ -412,7 +510,7 @@ SDL_Surface* Renderer::readPixels() const {
     }
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
                              shot->pitch) != 0) {
-        std::fprintf(stderr, "Renderer: cannot read the frame: %s\n", SDL_GetError());
+        logFormat("Renderer: cannot read the frame: %s", SDL_GetError());
         SDL_FreeSurface(shot);
         return nullptr;
     }
@@ -427,6 +525,23 @@ void Renderer::endFrame() {
     if (renderer_ == nullptr) {
         return;
     }
+    FrameDamage damage;
+    damage.whole = true;
+    if (software_ && regionsOnly_ && haveLast_ && clear_ == lastClear_) {
+        damage = damageBetween(last_, frame_, width_, height_);
+    }
+    {
+        RasterTimer timer(rasterSeconds_);
+        if (damage.whole) {
+            drawWhole();
+        } else if (!damage.regions.empty()) {
+            drawRegions(damage.regions);
+            ++regionFrames_;
+        }
+    }
+    if (checkRegions_ && !damage.whole && !damage.regions.empty()) {
+        checkAgainstWhole();
+    }
     if (keepLastFrame_ && !headless_) {
         if (SDL_Surface* copy = readPixels()) {
             if (lastFrame_ != nullptr) {
@@ -437,10 +552,35 @@ void Renderer::endFrame() {
     }
     {
         RasterTimer timer(rasterSeconds_);
-        SDL_RenderPresent(renderer_);
+        if (damage.whole) {
+            SDL_RenderPresent(renderer_);
+        } else if (!damage.regions.empty()) {
+            // Only the redrawn rectangles go to the window.
+            SDL_RenderFlush(renderer_);
+            if (window_ != nullptr &&
+                SDL_UpdateWindowSurfaceRects(window_, damage.regions.data(),
+                                             static_cast<int>(damage.regions.size())) != 0) {
+                logFormat("Renderer: presenting failed: %s", SDL_GetError());
+            }
+        }
     }
     rasterSecondsLastFrame_ = rasterSeconds_;
+    last_.swap(frame_);
+    lastClear_ = clear_;
+    haveLast_ = true;
+    lastDamage_ = std::move(damage);
     ++drawnFrames_;
+}
+
+std::vector<uint64_t> Renderer::texturesShown() const {
+    std::vector<uint64_t> ids;
+    ids.reserve(last_.ops().size());
+    for (const DrawOp& op : last_.ops()) {
+        ids.push_back(op.texture);
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
 }
 
 void Renderer::skipFrame() {
@@ -451,7 +591,7 @@ void Renderer::skipFrame() {
 
 bool Renderer::saveScreenshot(const std::string& path) {
     if (renderer_ == nullptr) {
-        std::fprintf(stderr, "Renderer: no frame to save to %s\n", path.c_str());
+        logFormat("Renderer: no frame to save to %s", path.c_str());
         return false;
     }
     SDL_Surface* shot = nullptr;
@@ -462,12 +602,12 @@ bool Renderer::saveScreenshot(const std::string& path) {
         shot = readPixels();
     }
     if (shot == nullptr) {
-        std::fprintf(stderr, "Renderer: cannot capture the frame for %s\n", path.c_str());
+        logFormat("Renderer: cannot capture the frame for %s", path.c_str());
         return false;
     }
     bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) {
-        std::fprintf(stderr, "Renderer: cannot save %s: %s\n", path.c_str(), IMG_GetError());
+        logFormat("Renderer: cannot save %s: %s", path.c_str(), IMG_GetError());
     }
     SDL_FreeSurface(shot);
     return ok;

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -10,6 +12,8 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "platform/LogSink.h"
 #define HEXPOP_PROBE_IN_CHILD 1
 #endif
 
@@ -93,18 +97,18 @@ std::optional<AcceleratedRendererInfo> parseAnswer(const std::string& text) {
 std::optional<AcceleratedRendererInfo> probeAcceleratedRenderer() {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
         // The child would share this process's display connection.
-        std::fprintf(stderr, "Renderer: video already started, no renderer probe\n");
+        logFormat("Renderer: video already started, no renderer probe");
         return std::nullopt;
     }
     int fds[2];
     if (::pipe(fds) != 0) {
-        std::perror("Renderer: no pipe for the renderer probe");
+        logFormat("Renderer: no pipe for the renderer probe: %s", std::strerror(errno));
         return std::nullopt;
     }
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid < 0) {
-        std::perror("Renderer: cannot start the renderer probe");
+        logFormat("Renderer: cannot start the renderer probe: %s", std::strerror(errno));
         ::close(fds[0]);
         ::close(fds[1]);
         return std::nullopt;
@@ -140,7 +144,7 @@ std::optional<AcceleratedRendererInfo> probeAcceleratedRenderer() {
     }
     ::close(fds[0]);
     if (timedOut) {
-        std::fprintf(stderr, "Renderer: the renderer probe did not answer in time\n");
+        logFormat("Renderer: the renderer probe did not answer in time");
         ::kill(pid, SIGKILL);
     }
     int status = 0;

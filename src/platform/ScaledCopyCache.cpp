@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "platform/LogSink.h"
+
 namespace platform {
 
 namespace {
@@ -65,8 +67,7 @@ SDL_Texture* ScaledCopyCache::makeCopy(SDL_Renderer* renderer, SDL_Texture* sour
     SDL_Texture* copy =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
     if (copy == nullptr) {
-        std::fprintf(stderr, "ScaledCopyCache: cannot make a %dx%d copy: %s\n", w, h,
-                     SDL_GetError());
+        logFormat("ScaledCopyCache: cannot make a %dx%d copy: %s", w, h, SDL_GetError());
         return nullptr;
     }
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -91,8 +92,7 @@ SDL_Texture* ScaledCopyCache::makeCopy(SDL_Renderer* renderer, SDL_Texture* sour
     }
     SDL_SetRenderTarget(renderer, previous);
     if (!ok) {
-        std::fprintf(stderr, "ScaledCopyCache: cannot scale into a %dx%d copy: %s\n", w, h,
-                     SDL_GetError());
+        logFormat("ScaledCopyCache: cannot scale into a %dx%d copy: %s", w, h, SDL_GetError());
         SDL_DestroyTexture(copy);
         return nullptr;
     }

@@ -45,11 +45,13 @@ bool Scheduler::isScheduled(ScheduleHandle handle) const {
                        [handle](const auto& e) { return e->handle == handle; });
 }
 
-void Scheduler::scheduleUpdate(SchedulerTarget target, Callback cb, int priority, bool paused) {
+void Scheduler::scheduleUpdate(SchedulerTarget target, Callback cb, int priority, bool paused,
+                               Wanted wanted) {
     unscheduleUpdate(target);
     auto entry = std::make_shared<UpdateEntry>();
     entry->target = target;
     entry->cb = std::move(cb);
+    entry->wanted = std::move(wanted);
     entry->priority = priority;
     entry->order = nextOrder_++;
     // Kept sorted by priority; a new entry goes after every equal one.
@@ -98,8 +100,9 @@ bool Scheduler::paused(SchedulerTarget target) const {
 }
 
 bool Scheduler::hasActiveUpdates() const {
-    return std::any_of(updates_.begin(), updates_.end(),
-                       [this](const auto& u) { return !u->removed && !paused(u->target); });
+    return std::any_of(updates_.begin(), updates_.end(), [this](const auto& u) {
+        return !u->removed && !paused(u->target) && (!u->wanted || u->wanted());
+    });
 }
 
 std::optional<double> Scheduler::secondsUntilNextEntry() const {

@@ -40,7 +40,11 @@ public:
 
     // The per-frame update of a target; lower priority values run first, ties in
     // order of scheduling. One update per target: scheduling again replaces it.
-    void scheduleUpdate(SchedulerTarget target, Callback cb, int priority = 0, bool paused = false);
+    // `wanted`, when given, tells whether the next update would do anything:
+    // while it says no, the update does not keep the frame loop awake.
+    using Wanted = std::function<bool()>;
+    void scheduleUpdate(SchedulerTarget target, Callback cb, int priority = 0, bool paused = false,
+                        Wanted wanted = nullptr);
     void unscheduleUpdate(SchedulerTarget target);
 
     void unscheduleAllForTarget(SchedulerTarget target);
@@ -52,7 +56,8 @@ public:
     void setTimeScale(double scale) { timeScale_ = scale; }
     double getTimeScale() const { return timeScale_; }
 
-    // True while a per-frame update of a target that is not paused exists.
+    // True while a per-frame update of a target that is not paused, and that
+    // wants the next frame, exists.
     bool hasActiveUpdates() const;
     // Seconds of frame time until the first timed entry that is not paused
     // fires; nullopt when none would (no entries, or a time scale of 0).
@@ -78,6 +83,7 @@ private:
     struct UpdateEntry {
         SchedulerTarget target = nullptr;
         Callback cb;
+        Wanted wanted;
         int priority = 0;
         uint64_t order = 0;
         bool removed = false;

@@ -14,6 +14,7 @@
 
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
+#include "platform/LogSink.h"
 #include "platform/PictureDecoder.h"
 
 namespace platform {
@@ -133,7 +134,7 @@ namespace {
 SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface& rgba, const std::string& name) {
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, &rgba);
     if (tex == nullptr) {
-        std::fprintf(stderr, "Texture: cannot upload %s: %s\n", name.c_str(), SDL_GetError());
+        logFormat("Texture: cannot upload %s: %s", name.c_str(), SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -148,7 +149,7 @@ void Texture2D::upload() const {
     const std::unique_ptr<Pending> pending = std::move(pending_);
     DecodedPicture picture = PictureDecoder::shared().take(pending->job);
     if (!picture.rgba) {
-        std::fprintf(stderr, "Texture: %s: %s\n", pending->name.c_str(), picture.error.c_str());
+        logFormat("Texture: %s: %s", pending->name.c_str(), picture.error.c_str());
         return;
     }
     texture_ = uploadSurface(owner_, *picture.rgba, pending->name);
@@ -165,6 +166,18 @@ std::shared_ptr<Texture2D> Texture2D::createDeferred(SDL_Renderer* renderer,
     auto texture = std::shared_ptr<Texture2D>(new Texture2D(nullptr, renderer, w, h));
     texture->pending_ = std::make_unique<Pending>(Pending{std::move(job), debugName});
     return texture;
+}
+
+bool Texture2D::releasePixels() {
+    if (texture_ == nullptr || pending_ || !source_) {
+        return false;
+    }
+    SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    pending_ = std::make_unique<Pending>(
+        Pending{PictureDecoder::shared().parkFile(source_->path, source_->maxSide, source_->halve),
+                source_->path});
+    return true;
 }
 
 void Texture2D::releaseAllFor(SDL_Renderer* owner) {
@@ -187,18 +200,18 @@ std::shared_ptr<Texture2D> Texture2D::createFromImageData(SDL_Renderer* renderer
                                                           const std::string& bytes,
                                                           const std::string& debugName) {
     if (renderer == nullptr) {
-        std::fprintf(stderr, "Texture: no renderer to load %s\n", debugName.c_str());
+        logFormat("Texture: no renderer to load %s", debugName.c_str());
         return nullptr;
     }
     if (auto declared = declaredDimensions(bytes);
         declared && !acceptableSize(declared->width, declared->height)) {
-        std::fprintf(stderr, "Texture: %s declares an unacceptable size %dx%d\n", debugName.c_str(),
-                     declared->width, declared->height);
+        logFormat("Texture: %s declares an unacceptable size %dx%d", debugName.c_str(),
+                  declared->width, declared->height);
         return nullptr;
     }
     DecodedPicture picture = decodePicture(bytes, kMaxTextureSide);
     if (!picture.rgba) {
-        std::fprintf(stderr, "Texture: %s: %s\n", debugName.c_str(), picture.error.c_str());
+        logFormat("Texture: %s: %s", debugName.c_str(), picture.error.c_str());
         return nullptr;
     }
     SDL_Texture* tex = uploadSurface(renderer, *picture.rgba, debugName);
@@ -218,7 +231,7 @@ std::shared_ptr<Texture2D> Texture2D::createWhite(SDL_Renderer* renderer, int w,
     SDL_Texture* tex =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (tex == nullptr) {
-        std::fprintf(stderr, "Texture: cannot create a %dx%d texture: %s\n", w, h, SDL_GetError());
+        logFormat("Texture: cannot create a %dx%d texture: %s", w, h, SDL_GetError());
         return nullptr;
     }
     std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4, 0xFF);
@@ -230,13 +243,13 @@ std::shared_ptr<Texture2D> Texture2D::createWhite(SDL_Renderer* renderer, int w,
 std::shared_ptr<Texture2D> Texture2D::createFromPixels(SDL_Renderer* renderer, const void* rgba,
                                                        int w, int h, const std::string& debugName) {
     if (renderer == nullptr || rgba == nullptr || !acceptableSize(w, h)) {
-        std::fprintf(stderr, "Texture: cannot make %s (%dx%d)\n", debugName.c_str(), w, h);
+        logFormat("Texture: cannot make %s (%dx%d)", debugName.c_str(), w, h);
         return nullptr;
     }
     SDL_Texture* tex =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (tex == nullptr) {
-        std::fprintf(stderr, "Texture: cannot create %s: %s\n", debugName.c_str(), SDL_GetError());
+        logFormat("Texture: cannot create %s: %s", debugName.c_str(), SDL_GetError());
         return nullptr;
     }
     SDL_UpdateTexture(tex, nullptr, rgba, w * 4);
@@ -255,7 +268,7 @@ std::shared_ptr<Texture2D> TextureCache::addImage(const std::string& name) {
     SDL_Renderer* renderer = Director::getInstance().getRenderer().sdl();
     if (renderer == nullptr) {
         // Not remembered as failed: the same name may load once the renderer is up.
-        std::fprintf(stderr, "TextureCache: no renderer yet for %s\n", name.c_str());
+        logFormat("TextureCache: no renderer yet for %s", name.c_str());
         return nullptr;
     }
     auto texture = load(renderer, name);
@@ -271,10 +284,12 @@ std::shared_ptr<Texture2D> TextureCache::load(SDL_Renderer* renderer, const std:
     const FileUtils& files = FileUtils::getInstance();
     const std::string path = files.fullPathForFilename(name);
     if (path.empty()) {
-        std::fprintf(stderr, "TextureCache: cannot find %s\n", name.c_str());
+        logFormat("TextureCache: cannot find %s", name.c_str());
         return nullptr;
     }
-    std::optional<std::string> bytes;
+    // The file to decode, and the size the picture counts as when that file
+    // is its half-size copy.
+    std::string source = path;
     std::optional<Dimensions> counted;
     if (halfSize_) {
         // The copy must sit beside this very picture: a package's own picture
@@ -282,36 +297,39 @@ std::shared_ptr<Texture2D> TextureCache::load(SDL_Renderer* renderer, const std:
         const std::filesystem::path full(path);
         const std::string half = (full.parent_path() / "half" / full.filename()).string();
         if (FileUtils::fileExists(half)) {
-            const std::string header = readHead(path);
-            counted = declaredDimensions(header);
-            bytes = counted ? FileUtils::readWholeFile(half) : std::nullopt;
+            counted = declaredDimensions(readHead(path));
+            if (counted) {
+                source = half;
+            }
         }
     }
-    if (!bytes) {
-        bytes = FileUtils::readWholeFile(path);
-        counted.reset();
-    }
-    if (!bytes) {
-        std::fprintf(stderr, "TextureCache: cannot read %s\n", name.c_str());
-        return nullptr;
-    }
-    const std::optional<Dimensions> declared = declaredDimensions(*bytes);
+    const std::optional<Dimensions> declared = declaredDimensions(readHead(source));
     if (!declared) {
         // A format whose size only decoding tells.
+        const std::optional<std::string> bytes = FileUtils::readWholeFile(source);
+        if (!bytes) {
+            logFormat("TextureCache: cannot read %s", name.c_str());
+            return nullptr;
+        }
         return Texture2D::createFromImageData(renderer, *bytes, name);
     }
     const Dimensions size = counted.value_or(*declared);
     if (!acceptableSize(declared->width, declared->height) ||
         !acceptableSize(size.width, size.height)) {
-        std::fprintf(stderr, "Texture: %s declares an unacceptable size %dx%d\n", name.c_str(),
-                     declared->width, declared->height);
+        logFormat("Texture: %s declares an unacceptable size %dx%d", name.c_str(), declared->width,
+                  declared->height);
         return nullptr;
     }
     // Without a half-size copy of its own, a picture for a small window is
     // halved as it is decoded: it never shows larger, and holds a quarter.
-    auto job =
-        PictureDecoder::shared().submit(std::move(*bytes), kMaxTextureSide, halfSize_ && !counted);
-    return Texture2D::createDeferred(renderer, std::move(job), size.width, size.height, name);
+    // The file is read when it is decoded.
+    const bool halve = halfSize_ && !counted;
+    auto job = PictureDecoder::shared().submitFile(source, kMaxTextureSide, halve);
+    auto texture =
+        Texture2D::createDeferred(renderer, std::move(job), size.width, size.height, name);
+    texture->source_ = std::make_unique<Texture2D::Source>(
+        Texture2D::Source{std::move(source), kMaxTextureSide, halve});
+    return texture;
 }
 
 std::shared_ptr<Texture2D> TextureCache::getTextureForKey(const std::string& name) const {

@@ -80,6 +80,16 @@ private:
     // Destroys the SDL textures of every live Texture2D made by `owner`, before
     // that renderer goes away (SDL frees them with it).
     static void releaseAllFor(SDL_Renderer* owner);
+    // Gives back the pixels of an uploaded picture from a file, to be read and
+    // decoded again at its next draw. False when it has none to give back.
+    bool releasePixels();
+
+    // Where a picture from a file is decoded from again.
+    struct Source {
+        std::string path;
+        int maxSide = 0;
+        bool halve = false;
+    };
 
     struct Pending {
         std::shared_ptr<PictureJob> job;
@@ -94,6 +104,7 @@ private:
     mutable bool opaque_ = false;
     uint64_t id_ = 0;
     mutable std::unique_ptr<Pending> pending_;
+    std::unique_ptr<Source> source_;
 };
 
 class TextureCache {
@@ -102,9 +113,30 @@ public:
     // or undecodable (logged once per name).
     std::shared_ptr<Texture2D> addImage(const std::string& name);
     std::shared_ptr<Texture2D> getTextureForKey(const std::string& name) const;
+    // Gives back the pixels of pictures from files that `shown` (a texture's
+    // unique id: whether the screen shows it) has said no to since `idleFor`
+    // seconds before `now`; their next draw decodes them again. A level keeps
+    // the loading screen's picture, and pictures of screens long left, out of
+    // memory, while whatever is on screen stays.
+    template <class Shown>
+    void releaseIdle(Shown&& shown, double now, double idleFor) {
+        for (auto& [name, texture] : textures_) {
+            if (texture->pending_ || !texture->source_) {
+                idle_.erase(name);
+                continue;
+            }
+            const auto [it, added] = idle_.try_emplace(name, now);
+            if (shown(texture->id())) {
+                it->second = now;
+            } else if (now - it->second >= idleFor && texture->releasePixels()) {
+                idle_.erase(it);
+            }
+        }
+    }
     void removeAll() {
         textures_.clear();
         failed_.clear();
+        idle_.clear();
     }
 
     // Pictures that have a half-size copy beside them ("half/NAME" in the
@@ -123,6 +155,7 @@ private:
 
     std::map<std::string, std::shared_ptr<Texture2D>> textures_;
     std::map<std::string, bool> failed_;
+    std::map<std::string, double> idle_;  // when each uploaded picture was last seen shown
     PixelFormat defaultFormat_ = PixelFormat::RGBA8888;
     bool halfSize_ = false;
 };

@@ -1,6 +1,7 @@
 // Frames that change nothing are skipped in the game as it is wired: what a
 // replay shows is the same picture for picture with and without the skipping,
-// and a level left alone draws nothing while its timers keep their times.
+// and a level left alone draws nothing while its timers keep their times,
+// and lets a window's loop sleep until its next timer.
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,17 @@ TEST(FrameSkipReplay, AReplaysPicturesAreTheSameWithAndWithoutSkipping) {
 
 class FrameSkipRun : public DialogRun {};
 
+TEST_F(FrameSkipRun, ALevelWonDrawnByRegionsLooksAsDrawnWhole) {
+    // Each frame the renderer draws by regions is drawn whole as well and
+    // compared: the shots, the board clearing, the win and its dialog.
+    start(dialogrun::kWinningShots);
+    platform::Renderer& renderer = platform::Director::getInstance().getRenderer();
+    renderer.setCheckRegions(true);
+    ASSERT_TRUE(waitFor("CompleteNextButton", 30));
+    EXPECT_GT(renderer.regionFrames(), 200);
+    EXPECT_EQ(renderer.regionMismatches(), 0);
+}
+
 TEST_F(FrameSkipRun, AnIdleLevelDrawsNothingForASecondWhileItsTimersFireOnTime) {
     start({});
     auto& director = platform::Director::getInstance();
@@ -112,6 +124,41 @@ TEST_F(FrameSkipRun, AnIdleLevelDrawsNothingForASecondWhileItsTimersFireOnTime) 
     for (size_t i = 1; i < repeats.size(); ++i) {
         EXPECT_LE(repeats[i] - repeats[i - 1], firstFrameReaching(0.25) + 1);
     }
+}
+
+TEST_F(FrameSkipRun, AnIdleLevelSleepsUntilItsNextTimerInsteadOfWakingEveryFrame) {
+    // No replay: its touches would want every frame.
+    DesktopOptions o = options();
+    o.level = 1;
+    startWith(o);
+    auto& director = platform::Director::getInstance();
+    ASSERT_TRUE(runUntil([] { return scene().getState() == GameScene::STATE_GAMING; }, 10));
+    seconds(3);
+
+    // Run as a window's loop runs it: after a frame that drew nothing it
+    // sleeps as long as idleSeconds allows, and the next step is the time slept.
+    const double frame = director.getAnimationInterval();
+    double now = 0;
+    std::vector<double> firedAt;
+    Common::delayExecute([&] { firedAt.push_back(now); }, 0.5);
+    Common::delayExecute([&] { firedAt.push_back(now); }, 1.5);
+    int wakes = 0;
+    double step = frame;
+    while (now < 2) {
+        const long drawnBefore = director.getDrawnFrameCount();
+        now += step;
+        director.runFrame(step);
+        ++wakes;
+        const double idle =
+            director.getDrawnFrameCount() == drawnBefore ? director.idleSeconds() : 0;
+        step = idle > frame ? idle : frame;
+    }
+    // 120 frames would have run without sleeping.
+    EXPECT_LT(wakes, 20);
+    // Each delayed call came on the wake that reached its time, not later.
+    ASSERT_EQ(firedAt.size(), 2u);
+    EXPECT_NEAR(firedAt[0], 0.5, frame + 1e-9);
+    EXPECT_NEAR(firedAt[1], 1.5, frame + 1e-9);
 }
 
 }  // namespace

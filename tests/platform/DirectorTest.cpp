@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/CompositeActions.h"
 #include "platform/Fault.h"
+#include "platform/InstantActions.h"
 #include "platform/IntervalActions.h"
 #include "support/HeadlessDirector.h"
 
@@ -103,8 +105,9 @@ TEST_F(DirectorTest, RunsMaxFramesWithFixedStepThenScreenshotAndQuit) {
     EXPECT_EQ(d.getFrameCount(), 5);
     EXPECT_EQ(steps, std::vector<double>(5, 1.0 / 60.0));
     EXPECT_DOUBLE_EQ(d.getTotalTime(), 5.0 / 60.0);
-    EXPECT_EQ(framesAtFirstHook, 1);
-    EXPECT_EQ(order, (std::vector<std::string>{"hook", "first", "hook", "hook", "hook", "hook"}));
+    // The first scene is presented before the first frame runs.
+    EXPECT_EQ(framesAtFirstHook, 0);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "hook", "hook", "hook", "hook", "hook"}));
     EXPECT_EQ(quits, 1);
     std::filesystem::remove(shot);
 }
@@ -285,7 +288,8 @@ TEST_F(DirectorTest, MinimiseAndRestoreNotifyOncePerChange) {
 namespace platform {
 
 // What wants a frame and what may sleep: a still scene sleeps until its next
-// timer; a change, a running action or a per-frame update wants the next frame.
+// timer; a change, a running action (on a hidden node only one with a
+// callback) or a per-frame update wants the next frame.
 TEST(DirectorIdleTest, ASceneSleepsUntilItsNextTimerUnlessSomethingWantsAFrame) {
     ASSERT_TRUE(support::startHeadlessDirector(640, 480));
     Director& d = Director::getInstance();
@@ -312,8 +316,17 @@ TEST(DirectorIdleTest, ASceneSleepsUntilItsNextTimerUnlessSomethingWantsAFrame) 
     node->setPosition(20, 20);
     EXPECT_NEAR(d.idleSeconds(), 0.5 - 2.0 / 60, 1e-9);
 
+    // An action that only moves a hidden node lets the loop sleep; the next
+    // frame steps it by the time slept. One that calls back does not.
     node->runAction(MoveBy::create(1, Vec2(5, 0)));
-    EXPECT_EQ(d.idleSeconds(), 0) << "an action steps every frame";
+    EXPECT_NEAR(d.idleSeconds(), 0.5 - 2.0 / 60, 1e-9) << "a hidden node's move waits";
+    node->runAction(Sequence::create(DelayTime::create(1), CallFunc::create([] {})));
+    EXPECT_EQ(d.idleSeconds(), 0) << "a callback comes on its frame";
+    node->stopAllActions();
+    node->setVisible(true);
+    support::runFrames(1);
+    node->runAction(MoveBy::create(1, Vec2(5, 0)));
+    EXPECT_EQ(d.idleSeconds(), 0) << "a shown node's action steps every frame";
     node->stopAllActions();
     node->scheduleUpdate();
     EXPECT_EQ(d.idleSeconds(), 0) << "a per-frame update runs every frame";

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ClippingRectNode.h"
 #include "platform/Director.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
@@ -304,6 +305,145 @@ TEST(RenderLargeTest, LargeRotatedAtlasRectShowsUprightAtItsOwnSize) {
     }
     scene.reset();
     Director::purge();
+}
+
+// A window whose every frame drawn by regions is drawn whole as well and
+// compared, with a 32 x 32 picture to draw.
+class RenderRegionsTest : public ::testing::Test {
+protected:
+    void start(int side) {
+        ASSERT_TRUE(support::startHeadlessDirector(side, side));
+        Director& director = Director::getInstance();
+        scene = Scene::create();
+        director.runWithScene(scene);
+        director.getRenderer().setCheckRegions(true);
+        director.setClearColor(kBlack);
+        Surface pic = quadrants(32, 32);
+        const std::string path = dir.file("quadrants.png");
+        ASSERT_TRUE(support::savePng(pic.get(), path));
+        texture = director.getTextureCache().addImage(path);
+        ASSERT_TRUE(texture);
+    }
+    void TearDown() override {
+        texture.reset();
+        scene.reset();
+        Director::purge();
+    }
+    Renderer& renderer() { return Director::getInstance().getRenderer(); }
+
+    TempDir dir;
+    Scene::Ptr scene;
+    std::shared_ptr<Texture2D> texture;
+};
+
+TEST_F(RenderRegionsTest, FramesRedrawnByRegionsMatchWholeFrames) {
+    // Every kind of quad moving, turning, growing, mirrored or fading over a
+    // backdrop on a 384 x 384 window.
+    ASSERT_NO_FATAL_FAILURE(start(384));
+    auto backdrop = LayerColor::create(Color4B{30, 60, 90, 255}, 384, 384);
+    auto moving = Sprite::createWithTexture(texture);
+    auto turning = Sprite::createWithTexture(texture);
+    turning->setPosition(176, 120);
+    turning->setScale(1.5);
+    auto growing = Sprite::createWithTexture(texture);
+    growing->setPosition(80, 48);
+    auto mirrored = Sprite::createWithTexture(texture);
+    mirrored->setPosition(224, 40);
+    mirrored->setScaleX(-1.5);
+    auto dim = LayerColor::create(Color4B{0, 0, 0, 0}, 96, 80);
+    dim->setPosition(120, 80);
+    auto corner = Sprite::createWithTexture(texture);
+    corner->setPosition(16, 368);
+    for (const auto& n :
+         std::vector<Node::Ptr>{backdrop, corner, growing, mirrored, turning, moving, dim}) {
+        scene->addChild(n);
+    }
+    runFrames(1);
+    for (int i = 0; i < 40; ++i) {
+        moving->setPosition(24 + i * 5.3, 32 + i * 2.7);
+        turning->setRotation(i * 9.0);
+        growing->setScale(0.6 + (i % 10) * 0.1);
+        dim->setOpacity(static_cast<uint8_t>(i * 6));
+        mirrored->setScaleY(1 + (i / 10) * 0.5);
+        runFrames(1);
+    }
+    EXPECT_GT(renderer().regionFrames(), 30);
+    EXPECT_EQ(renderer().regionMismatches(), 0);
+    // The still picture in the top-left corner was left as it was.
+    for (const SDL_Rect& r : renderer().lastDamage().regions) {
+        EXPECT_FALSE(r.x < 32 && r.y < 32) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    }
+}
+
+TEST_F(RenderRegionsTest, ClippedDrawingRedrawnByRegionsMatchesWholeFrames) {
+    // A clipping node's children are drawn under its cut in region frames as
+    // in whole ones: a child moving inside it, a scaled child its edge cuts,
+    // a cut that moves over still children, and nested cuts.
+    ASSERT_NO_FATAL_FAILURE(start(256));
+    scene->addChild(LayerColor::create(Color4B{30, 60, 90, 255}, 256, 256));
+    auto window = ClippingRectNode::create(Size(100, 70));
+    window->setPosition(20, 20);
+    auto moving = Sprite::createWithTexture(texture);
+    auto scaled = Sprite::createWithTexture(texture);
+    scaled->setScale(2.5);
+    scaled->setPosition(95, 35);
+    window->addChild(LayerColor::create(Color4B{200, 200, 200, 255}, 300, 300));
+    window->addChild(moving);
+    window->addChild(scaled);
+    scene->addChild(window);
+    auto sliding = ClippingRectNode::create(Size(40, 40));
+    auto inner = ClippingRectNode::create(Size(30, 60));
+    inner->setPosition(15, -10);
+    auto still = Sprite::createWithTexture(texture);
+    still->setScale(1.7);
+    still->setPosition(20, 20);
+    inner->addChild(still);
+    sliding->addChild(LayerColor::create(Color4B{90, 20, 20, 255}, 40, 40));
+    sliding->addChild(inner);
+    scene->addChild(sliding);
+    runFrames(1);
+    for (int i = 0; i < 40; ++i) {
+        moving->setPosition(10 + i * 3.1, 15 + i * 1.3);
+        scaled->setScaleY(2.5 + (i % 4) * 0.25);
+        // On alternate frames only the inner cut changes, its picture stays.
+        if (i % 2 == 0) {
+            sliding->setPosition(140 + (i % 20) * 3.5, 100 + (i / 20) * 41);
+        } else {
+            inner->setContentSize(Size(30 - (i % 6) * 2, 60));
+        }
+        window->setClippingEnabled(i % 13 != 12);
+        runFrames(1);
+    }
+    EXPECT_GT(renderer().regionFrames(), 30);
+    EXPECT_EQ(renderer().regionMismatches(), 0);
+}
+
+TEST_F(RenderTest, PicturesOffScreenForSecondsAreLetGoAndComeBackTheSame) {
+    director().setClearColor(kBlack);
+    auto texture = quadrantTexture(16, 16);
+    ASSERT_TRUE(texture);
+    auto gone = Sprite::createWithTexture(texture);
+    gone->setPosition(8, 8);
+    scene->addChild(gone);
+    const Surface before = frame();
+    ASSERT_FALSE(texture->isPending());
+
+    // Shown all along (frames skipped, nothing changing): kept.
+    runFrames(11 * 60);
+    EXPECT_FALSE(texture->isPending());
+    // Hidden for longer than a picture is kept unseen: let go, the sprite
+    // still holding it; shown again, it is decoded again at its draw.
+    gone->setVisible(false);
+    runFrames(5 * 60);
+    EXPECT_FALSE(texture->isPending());
+    runFrames(7 * 60);
+    EXPECT_TRUE(texture->isPending());
+    gone->setVisible(true);
+    const Surface after = frame();
+    EXPECT_FALSE(texture->isPending());
+    for (auto [x, y] : {std::pair{4, 4}, {12, 4}, {4, 12}, {12, 12}}) {
+        EXPECT_TRUE(near(at(after.get(), x, y), at(before.get(), x, y), 0)) << x << "," << y;
+    }
 }
 
 TEST_F(RenderTest, BadPicturesGiveEmptySprites) {

@@ -25,6 +25,11 @@ public:
     bool isRemoveOnDone() const { return remove_; }
 
     void update(double dt) override;
+    // Only an effect that removes itself when the animation it was given
+    // ends has work to do.
+    bool updateWanted() const override {
+        return remove_ && getParent() != nullptr && isAnimationRequested();
+    }
 
 private:
     bool remove_ = true;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/Fault.h"
+#include "platform/LogSink.h"
 
 namespace platform {
 namespace {
@@ -26,7 +27,7 @@ void registerBridgeCallback(const std::string& name, BridgeCallback callback) {
 bool callBridgeCallback(const std::string& name, const BridgeArgs& args) {
     auto it = registry().find(name);
     if (it == registry().end()) {
-        std::printf("bridge: nothing answers the call back %s\n", name.c_str());
+        logFormat("bridge: nothing answers the call back %s", name.c_str());
         return false;
     }
     // A copy runs, so a callback may replace its own registration.
