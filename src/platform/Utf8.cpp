@@ -81,4 +81,18 @@ size_t prefixBytes(const std::string& text, size_t count) {
     return i;
 }
 
+bool isValid(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t length = 1;
+        decodeOne(text, i, length);
+        // A malformed sequence is taken one byte at a time.
+        if (length == 1 && static_cast<uint8_t>(text[i]) >= 0x80) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 }  // namespace platform::utf8

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/LogSink.h"
+#include "platform/Utf8.h"
 
 namespace DataDecoder {
 namespace {
@@ -18,10 +19,10 @@ public:
     bool number_integer(number_integer_t) override { return true; }
     bool number_unsigned(number_unsigned_t) override { return true; }
     bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
+    bool string(string_t& s) override { return text(s); }
     bool binary(binary_t&) override { return true; }
     bool start_object(std::size_t) override { return enter(); }
-    bool key(string_t&) override { return true; }
+    bool key(string_t& s) override { return text(s); }
     bool end_object() override { return leave(); }
     bool start_array(std::size_t) override { return enter(); }
     bool end_array() override { return leave(); }
@@ -35,6 +36,15 @@ public:
     bool tooDeep = false;
 
 private:
+    // MessagePack carries texts as raw bytes; one that is not UTF-8 would
+    // make every later dump of the value throw, so the document is refused.
+    bool text(const string_t& s) {
+        if (!platform::utf8::isValid(s)) {
+            error = "a text is not valid UTF-8";
+            return false;
+        }
+        return true;
+    }
     bool enter() {
         if (++depth_ > kMaxDepth) {
             tooDeep = true;

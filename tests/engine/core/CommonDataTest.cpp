@@ -122,6 +122,34 @@ TEST(DataDecoderTest, NestingUpToTheCapDecodesAndDeeperIsRefused) {
     EXPECT_FALSE(DataDecoder::decodeMsgpack(deepPack, "deep.mp"));
 }
 
+// MessagePack texts are raw bytes: a value or key that is not UTF-8 is
+// refused, since every later dump of it (a log line, a saved copy) would
+// throw. Well-formed texts of every length class still decode.
+TEST(DataDecoderTest, MessagePackTextsMustBeUtf8) {
+    const auto map = [](const std::string& key, const std::string& value) {
+        // fixmap of one entry, fixstr key, fixstr value
+        return std::string("\x81") + char(0xA0 | key.size()) + key + char(0xA0 | value.size()) +
+               value;
+    };
+    EXPECT_TRUE(
+        DataDecoder::decodeMsgpack(map("k", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\x88"), "ok"));
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"lone continuation byte", map("k", "\xac")},
+        {"cut-off sequence", map("k", "ab\xe2\x82")},
+        {"overlong slash", map("k", "\xc0\xaf")},
+        {"surrogate", map("k", "\xed\xa0\x80")},
+        {"past U+10FFFF", map("k", "\xf4\x90\x80\x80")},
+        {"bad key", map("\xff", "v")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(DataDecoder::decodeMsgpack(c.bytes, c.name)) << c.name;
+    }
+}
+
 TEST_F(DataFilesTest, FileHelpers) {
     const std::string path = dir.file("out.txt");
     EXPECT_FALSE(Common::isFileExists(path));
