@@ -66,7 +66,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         }
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+        // The game's log (stdout and stderr) comes back through the pipe.
+        posix_spawn_file_actions_adddup2(&files, out[1], 1);
         posix_spawn_file_actions_adddup2(&files, out[1], 2);
         posix_spawn_file_actions_addclose(&files, out[0]);
         const double t0 = monotonic();

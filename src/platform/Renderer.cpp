@@ -35,6 +35,10 @@ private:
 
 namespace {
 
+// Pictures of at least this many pixels, drawn at their own size, are tinted
+// as they are copied rather than through a prepared copy.
+constexpr long kTintInPlacePixels = 256 * 1024;
+
 bool dummyVideoDriver() {
     const char* driver = SDL_getenv("SDL_VIDEODRIVER");
     return driver != nullptr && SDL_strcasecmp(driver, "dummy") == 0;
@@ -337,7 +341,12 @@ bool Renderer::copyAsRect(const Texture2D* texture, const Vec2 corners[4], const
     const int w = static_cast<int>(op.dst.w);
     const int h = static_cast<int>(op.dst.h);
     const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
-    if (flip == SDL_FLIP_NONE && (w != src.w || h != src.h || tinted)) {
+    const bool scaled = w != src.w || h != src.h;
+    // A large picture drawn at its own size is tinted as it is copied: a
+    // prepared copy would keep a second whole picture resident (the level's
+    // grey backdrop), for a saving only the redrawn rectangles would see.
+    const bool tintInPlace = !scaled && static_cast<long>(w) * h >= kTintInPlacePixels;
+    if (flip == SDL_FLIP_NONE && (scaled || tinted) && !tintInPlace) {
         const SDL_Color rgb{tint.r, tint.g, tint.b, 255};
         if (SDL_Texture* prepared =
                 scaledCopies_.find(renderer_, tex, texture->id(), src, w, h, rgb)) {
