@@ -364,7 +364,7 @@ int main(int argc, char** argv) {
         const bool isDefault = rows[i].what.find("default") != std::string::npos;
         const double goal = shooting ? 4.0 : 1.5;
         const double rss = mean(field(rows[i], &Sample::rssMb));
-        std::printf("  %-45s %5.2f x (goal %.1f x)%s, %.0f MB (goal < 60 MB)\n",
+        std::printf("  %-45s %5.2f x (goal %.1f x)%s, %.1f MB (goal < 60 MB)\n",
                     rows[i].what.c_str(), ratio, goal,
                     isDefault ? (ratio <= goal ? " met" : " NOT met") : "", rss);
         if (isDefault && (ratio > goal || rss >= 60)) {
