@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "Composition.h"
-#include "engine/actions/ActionOperator.h"
 #include "engine/core/Common.h"
 #include "engine/core/CommonNet.h"
 #include "engine/core/DeviceScreen.h"

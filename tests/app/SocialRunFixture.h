@@ -93,39 +93,28 @@ protected:
                            {"facebookicon", pngBase64(64, 64, support::kBlue, dir / "f1.png")}}})}};
     }
 
-    // Starts the game as the binary does, up to the start screen.
+    // Starts the game as the binary does, up to the start screen, with the
+    // social store and the trial's test file read afresh.
     void launch() {
         DesktopOptions o = runOptions(root);
         o.online = true;
-        GameSetup::resetForTesting();
-        UserDefault::resetForTesting(o.writableDir + "/");
         SocialUserDefault::resetForTesting(o.writableDir + "/");
         SocialTestConfig::resetForTesting();
         Social::resetForTesting();
         SocialHelper::resetForTesting();
-        UserReport::resetForTesting();
-        LevelConfigUtil::reset();
-        ASSERT_TRUE(Startup::start(o));
+        ASSERT_TRUE(gameprocess::start(o));
         ASSERT_TRUE(runUntil([] { return StartScene::getInstance() != nullptr; }, 5));
         seconds(0.5);
     }
 
-    // What leaving the game does, then everything the process would lose.
+    // What leaving the game does (the saved data is flushed), then everything
+    // the process would lose.
     void quit() {
         if (!platform::Director::hasInstance()) {
             return;
         }
         DataHelper::flush();
-        platform::HttpClient::purge();
-        GameScene::purge();
-        MapScene::purge();
-        LoadingScene::purge();
-        StartScene::purge();
-        ShieldLayer::purge();
-        LevelButton::purge();
-        RankDialog::purge();
-        platform::Director::purge();
-        platform::FileUtils::getInstance().resetSearchPaths();
+        gameprocess::stop();
     }
 
     // Frames a little real time apart, so that the server's replies arrive.

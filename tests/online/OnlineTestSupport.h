@@ -19,58 +19,12 @@
 #include "engine/services/GameSetup.h"
 #include "engine/services/UserReport.h"
 #include "engine/store/UserDefault.h"
+#include "online/RecordingBridge.h"
 #include "platform/Director.h"
 #include "platform/bridge/AndroidBridge.h"
 #include "platform/http/HttpTestSupport.h"
-#include "support/DeviceFiles.h"
 
 namespace onlinetest {
-
-// Records every call of the Java side; a method with an answer succeeds with
-// it, any other succeeds with no result unless `failUnanswered`.
-class RecordingBridge : public platform::AndroidBridge {
-public:
-    struct Call {
-        std::string classPath, method;
-        platform::BridgeArgs args;
-        std::string signature;
-    };
-    platform::BridgeResult callStaticMethod(const std::string& classPath, const std::string& method,
-                                            const platform::BridgeArgs& args,
-                                            const std::string& signature) override {
-        // The engine's own file calls are answered as a device does.
-        if (auto files = support::deviceFileCall(method, args)) {
-            return *files;
-        }
-        calls.push_back({classPath, method, args, signature});
-        auto it = answers.find(method);
-        if (it != answers.end()) {
-            return {true, it->second};
-        }
-        return {!failUnanswered, nullptr};
-    }
-    // The calls made to one class, or to one method.
-    std::vector<Call> to(const std::string& classOrMethod) const {
-        std::vector<Call> out;
-        for (const auto& c : calls) {
-            if (c.classPath == classOrMethod || c.method == classOrMethod) {
-                out.push_back(c);
-            }
-        }
-        return out;
-    }
-    std::vector<std::string> methods(const std::string& classPath) const {
-        std::vector<std::string> names;
-        for (const auto& c : to(classPath)) {
-            names.push_back(c.method);
-        }
-        return names;
-    }
-
-    std::vector<Call> calls;
-    std::map<std::string, nlohmann::json> answers;
-    bool failUnanswered = false;
-};
 
 // Pretends to run on Android with `bridge` as the Java side until restoreDesktop.
 inline std::shared_ptr<RecordingBridge> installAndroid() {
@@ -91,11 +45,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.isRunning());
         server.setReply("/getadconf", testservers::ServerReply::json("{}"));
-        nlohmann::json setup = {{"StracyServer", "127.0.0.1:" + std::to_string(server.port())},
-                                {"LevelCount", 20}};
-        GameSetup::resetForTesting(dir.write("setup.json", setup.dump()));
         UserDefault::resetForTesting(dir.path());
-        UserReport::resetForTesting();
+        useSettings(nlohmann::json::object());
         Common::setNetworkOverride(true);
         Common::resetADHeightForTesting();
         platform::HttpClient::getInstance().setLimits(httptest::shortLimits());
@@ -110,6 +61,18 @@ protected:
         restoreDesktop();
         GameSetup::resetForTesting();
         UserDefault::resetForTesting();
+    }
+
+    // The settings name the loopback strategy server; `extra` adds to them.
+    // The reports start afresh on them.
+    void useSettings(const nlohmann::json& extra) {
+        nlohmann::json setup = {{"StracyServer", "127.0.0.1:" + std::to_string(server.port())},
+                                {"LevelCount", 20}};
+        if (extra.is_object()) {
+            setup.update(extra);
+        }
+        GameSetup::resetForTesting(dir.write("setup.json", setup.dump()));
+        UserReport::resetForTesting();
     }
 
     static platform::Scheduler& scheduler() {

@@ -26,6 +26,7 @@
 #include "engine/services/UserReport.h"
 #include "engine/store/UserDefault.h"
 #include "level/LevelSeams.h"
+#include "online/RecordingBridge.h"
 #include "online/social/Social.h"
 #include "online/social/SocialTestConfig.h"
 #include "online/social/SocialUserDefault.h"
@@ -38,7 +39,6 @@
 #include "platform/http/HttpTestSupport.h"
 #include "servers/LoopbackAppServer.h"
 #include "support/CapturedLog.h"
-#include "support/DeviceFiles.h"
 #include "support/HeadlessDirector.h"
 #include "support/Pixels.h"
 #include "support/TempDir.h"
@@ -72,33 +72,7 @@ inline json defaultTestFile() {
                                           picture("f1", pngBase64(8, 8, support::kBlue))})}};
 }
 
-// Records the calls of the Java side; every call succeeds with no result.
-class RecordingBridge : public platform::AndroidBridge {
-public:
-    struct Call {
-        std::string classPath, method;
-        platform::BridgeArgs args;
-        std::string signature;
-    };
-    platform::BridgeResult callStaticMethod(const std::string& classPath, const std::string& method,
-                                            const platform::BridgeArgs& args,
-                                            const std::string& signature) override {
-        // The engine's own file calls are answered as a device does.
-        if (auto files = support::deviceFileCall(method, args)) {
-            return *files;
-        }
-        calls.push_back({classPath, method, args, signature});
-        return {true, nullptr};
-    }
-    std::vector<std::string> methods() const {
-        std::vector<std::string> out;
-        for (const Call& c : calls) {
-            out.push_back(c.method);
-        }
-        return out;
-    }
-    std::vector<Call> calls;
-};
+using RecordingBridge = onlinetest::RecordingBridge;
 
 class SocialFixture : public ::testing::Test {
 protected:

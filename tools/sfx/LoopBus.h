@@ -46,19 +46,19 @@ public:
     const Timing& timing() const { return timing_; }
 
 private:
-    template <typename Part>
-    using Cache = std::deque<std::pair<Part, std::vector<float>>>;
+    template <typename Sounding>
+    using Cache = std::deque<std::pair<Sounding, std::vector<float>>>;
 
-    template <typename Part>
-    static const std::vector<float>& rendered(Cache<Part>& cache, const Part& part) {
+    template <typename Sounding>
+    static const std::vector<float>& rendered(Cache<Sounding>& cache, const Sounding& sounding) {
         for (const auto& [known, samples] : cache) {
-            if (known == part) {
+            if (known == sounding) {
                 return samples;
             }
         }
-        Sound mono = Sound::silence(secondsToFrames(part.env.length) + 1, 1);
-        render(Target{mono}, 0, part);
-        cache.emplace_back(part, std::move(mono.samples));
+        Sound mono = Sound::silence(secondsToFrames(sounding.env.length) + 1, 1);
+        render(Target{mono}, 0, sounding);
+        cache.emplace_back(sounding, std::move(mono.samples));
         return cache.back().second;
     }
 

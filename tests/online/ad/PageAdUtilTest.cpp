@@ -26,12 +26,7 @@ protected:
         StrategyServerFixture::SetUp();
         // A log server where nothing answers, so the one-time report waits
         // in the cache where the tests count it.
-        GameSetup::resetForTesting(dir.write(
-            "setup.json", json({{"StracyServer", "127.0.0.1:" + std::to_string(server.port())},
-                                {"LevelCount", 20},
-                                {"LogServer", "127.0.0.1:9"}})
-                              .dump()));
-        UserReport::resetForTesting();
+        useSettings({{"LogServer", "127.0.0.1:9"}});
         PageAdUtil::resetForTesting();
         PageAdUtil::setClockForTesting([this] { return now; });
         AdUtil::resetForTesting();
